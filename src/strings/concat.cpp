@@ -1,0 +1,44 @@
+// Appends: unbounded, bounded by the buffer size, and counted.
+#include "tnlangJP.h"
+
+#include <cstring>
+#include <cwchar>
+
+extern "C" char* st_strcat(char* dst, const char* src)
+{
+    return std::strcat(dst, src);
+}
+
+// An empty source returns before dst is read, so dst may be any buffer.
+extern "C" wchar_t* st_wstrcat(wchar_t* dst, const wchar_t* src)
+{
+    if (src[0] == L'\0')
+        return dst;
+    return std::wcscat(dst, src);
+}
+
+extern "C" char* st_strcat_max(char* dst, const char* src, unsigned int size)
+{
+    const std::size_t length = std::strlen(dst);
+    if (length < size)
+        st_strcpy(dst + length, src, size - static_cast<unsigned int>(length));
+    return dst;
+}
+
+extern "C" wchar_t* st_wstrcat_max(wchar_t* dst, const wchar_t* src, unsigned int size)
+{
+    const std::size_t length = st_wstrlen(dst);
+    if (length < size)
+        st_wstrcpy(dst + length, src, size - static_cast<unsigned int>(length));
+    return dst;
+}
+
+extern "C" char* st_strncat(char* dst, const char* src, unsigned int count)
+{
+    return std::strncat(dst, src, count);
+}
+
+extern "C" wchar_t* st_wstrncat(wchar_t* dst, const wchar_t* src, unsigned int count)
+{
+    return std::wcsncat(dst, src, count);
+}

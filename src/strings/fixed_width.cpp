@@ -1,0 +1,44 @@
+// Fixed-width fields: exactly width units, cut or filled, never terminated.
+#include "tnlangJP.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+// The fill step counts in 16 bits, so widths above 65535 are not supported
+// by the callers' contract; the copy itself honours any width.
+template <class Unit> void copy_field(Unit* dst, const Unit* src, unsigned int width, Unit fill)
+{
+    using traits = std::char_traits<Unit>;
+    const std::size_t length = traits::length(src);
+    if (length >= width) {
+        traits::copy(dst, src, width);
+        return;
+    }
+    traits::copy(dst, src, length);
+    std::fill(dst + length, dst + width, fill);
+}
+
+} // namespace
+
+extern "C" void st_strcpy_padd(char* dst, const char* src, unsigned int width, char fill)
+{
+    copy_field(dst, src, width, fill);
+}
+
+extern "C" void st_wstrcpy_padd(wchar_t* dst, const wchar_t* src, unsigned int width, wchar_t fill)
+{
+    copy_field(dst, src, width, fill);
+}
+
+// Same field as st_wstrcpy_padd, built the wcsncpy way: NUL-fill first, then
+// the fill unit over the NULs behind the text.
+extern "C" void st_wstrcpypad(wchar_t* dst, const wchar_t* src, unsigned int width, wchar_t fill)
+{
+    std::wcsncpy(dst, src, width);
+    const std::size_t length = std::wcslen(src);
+    if (length < width)
+        std::fill(dst + length, dst + width, fill);
+}

@@ -1,0 +1,32 @@
+// Collects the generator's complaints as "file:line: label N: what".
+#ifndef TNLANG_MSGGEN_DIAGNOSTICS_HPP
+#define TNLANG_MSGGEN_DIAGNOSTICS_HPP
+
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace msggen {
+
+class Diagnostics {
+public:
+    void error(const std::string& file, int line, const std::string& what)
+    {
+        std::cerr << file << ':' << line << ": " << what << '\n';
+        ++count_;
+    }
+    void error(const std::string& file, int line, long label, const std::string& what)
+    {
+        std::ostringstream text;
+        text << "label " << label << ": " << what;
+        error(file, line, text.str());
+    }
+    int count() const { return count_; }
+
+private:
+    int count_ = 0;
+};
+
+} // namespace msggen
+
+#endif
