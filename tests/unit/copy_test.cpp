@@ -1,0 +1,220 @@
+// Copies, appends, lengths and duplicates.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "support/guarded.hpp"
+#include "tnlangJP.h"
+
+using tnlang::testing::Guarded;
+using tnlang::testing::GuardedString;
+
+namespace {
+
+struct BoundedCopyCase {
+    const char* src;
+    unsigned int size;
+    const char* expected;
+};
+
+TEST(BoundedCopy, NarrowCutsToSizeAndTerminates)
+{
+    const BoundedCopyCase cases[] = {
+        {"abc", 4, "abc"}, {"abc", 3, "ab"}, {"abc", 1, ""}, {"", 5, ""}, {"abc", 100, "abc"},
+    };
+    for (const auto& c : cases) {
+        // The last unit the copy may write lies right before the guard page.
+        Guarded<char> dst(c.size);
+        dst.fill('#');
+        EXPECT_EQ(st_strcpy(dst.data(), c.src, c.size), dst.data());
+        EXPECT_STREQ(dst.data(), c.expected) << c.src << " size " << c.size;
+    }
+}
+
+TEST(BoundedCopy, NarrowWritesNothingForZeroSizeOrNullSource)
+{
+    char dst[] = "old";
+    EXPECT_EQ(st_strcpy(dst, "abc", 0), dst);
+    EXPECT_STREQ(dst, "old");
+    EXPECT_EQ(st_strcpy(dst, nullptr, 4), dst);
+    EXPECT_STREQ(dst, "old");
+    EXPECT_EQ(st_strcpy(nullptr, "abc", 4), nullptr);
+}
+
+TEST(BoundedCopy, NarrowReadsNoFurtherThanTheTerminator)
+{
+    GuardedString<char> src("abcdef");
+    char dst[16];
+    st_strcpy(dst, src.get(), sizeof dst);
+    EXPECT_STREQ(dst, "abcdef");
+}
+
+TEST(BoundedCopy, WideEmptiesDestinationFirst)
+{
+    wchar_t dst[8];
+    for (const wchar_t* src : {static_cast<const wchar_t*>(nullptr), L""}) {
+        wcscpy(dst, L"old");
+        EXPECT_EQ(st_wstrcpy(dst, src, 8), dst);
+        EXPECT_EQ(dst[0], L'\0');
+    }
+    wcscpy(dst, L"old");
+    st_wstrcpy(dst, L"abc", 0);
+    EXPECT_EQ(dst[0], L'\0');
+    EXPECT_EQ(st_wstrcpy(nullptr, L"abc", 8), nullptr);
+}
+
+TEST(BoundedCopy, WideCutsToSize)
+{
+    for (unsigned int size = 1; size <= 5; ++size) {
+        Guarded<wchar_t> dst(size);
+        st_wstrcpy(dst.data(), L"abc", size);
+        EXPECT_EQ(std::wstring(dst.data()), std::wstring(L"abc").substr(0, size - 1)) << size;
+    }
+}
+
+TEST(CountedCopy, FollowsStrncpy)
+{
+    char dst[8];
+    std::memset(dst, '#', sizeof dst);
+    st_strncpy(dst, "abc", 5);
+    EXPECT_EQ(std::string(dst, 6), std::string("abc\0\0#", 6));
+
+    std::memset(dst, '#', sizeof dst);
+    st_strncpy(dst, "abcdef", 3);
+    EXPECT_EQ(std::string(dst, 4), "abc#");
+
+    std::memset(dst, '#', sizeof dst);
+    EXPECT_EQ(st_strncpy(dst, "abc", 0), dst);
+    EXPECT_EQ(st_strncpy(dst, nullptr, 3), dst);
+    EXPECT_EQ(dst[0], '#');
+
+    wchar_t wide[4] = {L'#', L'#', L'#', L'#'};
+    st_wstrncpy(wide, L"ab", 3);
+    EXPECT_EQ(std::wstring(wide, 4), std::wstring(L"ab\0#", 4));
+    EXPECT_EQ(st_wstrncpy(wide, nullptr, 3), wide);
+}
+
+struct FieldCase {
+    const char* src;
+    unsigned int width;
+    const char* field; // exactly width bytes expected
+};
+
+TEST(FixedWidthCopy, FillsOrCutsExactlyTheField)
+{
+    const FieldCase cases[] = {
+        {"AB", 5, "AB   "}, {"ABCDE", 5, "ABCDE"}, {"ABCDEFG", 5, "ABCDE"}, {"", 3, "   "}, {"AB", 0, ""},
+    };
+    for (const auto& c : cases) {
+        // One canary unit after the field must survive.
+        char narrow[16];
+        std::memset(narrow, '#', sizeof narrow);
+        st_strcpy_padd(narrow, c.src, c.width, ' ');
+        EXPECT_EQ(std::string(narrow, c.width + 1), std::string(c.field) + "#") << c.src;
+
+        const std::wstring wsrc(c.src, c.src + std::strlen(c.src));
+        const std::wstring wfield = std::wstring(c.field, c.field + c.width) + L"#";
+        for (auto copy : {st_wstrcpy_padd, st_wstrcpypad}) {
+            wchar_t wide[16];
+            std::wmemset(wide, L'#', 16);
+            copy(wide, wsrc.c_str(), c.width, L' ');
+            EXPECT_EQ(std::wstring(wide, c.width + 1), wfield) << c.src;
+        }
+    }
+}
+
+TEST(FixedWidthCopy, WideFillIsAWholeUnit)
+{
+    Guarded<wchar_t> field(4);
+    st_wstrcpy_padd(field.data(), L"a", 4, 0x3042);
+    EXPECT_EQ(std::wstring(field.data(), 4), L"a\u3042\u3042\u3042");
+    st_wstrcpypad(field.data(), L"b", 4, 0x1F600);
+    EXPECT_EQ(std::wstring(field.data(), 4), L"b\U0001F600\U0001F600\U0001F600");
+}
+
+struct AppendCase {
+    const char* dst;
+    const char* src;
+    unsigned int size;
+    const char* expected;
+};
+
+TEST(BoundedAppend, NeverExceedsSize)
+{
+    const AppendCase cases[] = {
+        {"abc", "de", 6, "abcde"}, {"abc", "defgh", 6, "abcde"}, {"abcdef", "x", 6, "abcdef"},
+        {"", "xy", 2, "x"}, {"abc", "", 6, "abc"},
+    };
+    for (const auto& c : cases) {
+        char narrow[16];
+        std::memset(narrow, '#', sizeof narrow);
+        std::strcpy(narrow, c.dst);
+        st_strcat_max(narrow, c.src, c.size);
+        EXPECT_STREQ(narrow, c.expected) << c.dst << " + " << c.src;
+        if (std::strlen(c.dst) < c.size) {
+            EXPECT_EQ(narrow[c.size], '#');
+        }
+
+        wchar_t wide[16];
+        std::wmemset(wide, L'#', 16);
+        const std::wstring wdst(c.dst, c.dst + std::strlen(c.dst));
+        const std::wstring wsrc(c.src, c.src + std::strlen(c.src));
+        std::wcscpy(wide, wdst.c_str());
+        st_wstrcat_max(wide, wsrc.c_str(), c.size);
+        EXPECT_EQ(std::wstring(wide), std::wstring(c.expected, c.expected + std::strlen(c.expected)));
+        if (std::strlen(c.dst) < c.size) {
+            EXPECT_EQ(wide[c.size], L'#');
+        }
+    }
+}
+
+TEST(Append, UnboundedAndCounted)
+{
+    char narrow[16] = "x";
+    EXPECT_STREQ(st_strncat(narrow, "abcdef", 3), "xabc");
+    EXPECT_STREQ(st_strcat(narrow, "Z"), "xabcZ");
+
+    wchar_t wide[16] = L"x";
+    EXPECT_EQ(std::wstring(st_wstrncat(wide, L"abcdef", 3)), L"xabc");
+    EXPECT_EQ(std::wstring(st_wstrcat(wide, L"Z")), L"xabcZ");
+}
+
+TEST(Append, WideEmptySourceDoesNotReadDestination)
+{
+    // dst holds no terminator at all: the append must not look for one.
+    Guarded<wchar_t> dst(2);
+    dst.fill(L'#');
+    EXPECT_EQ(st_wstrcat(dst.data(), L""), dst.data());
+    EXPECT_EQ(dst[0], L'#');
+}
+
+TEST(Length, CountsUnits)
+{
+    EXPECT_EQ(st_strlen(""), 0u);
+    EXPECT_EQ(st_strlen("\xE3\x81\x82"), 3u); // one kana, three bytes
+    EXPECT_EQ(st_wstrlen(L""), 0u);
+    EXPECT_EQ(st_wstrlen(L"\u3042bc"), 3u);
+}
+
+TEST(Duplicate, CopiesOnTheHeap)
+{
+    char* narrow = st_strdup("abc");
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_STREQ(narrow, "abc");
+    std::free(narrow);
+
+    EXPECT_EQ(wcsdup(nullptr), nullptr);
+    EXPECT_EQ(st_wstrdup(nullptr), nullptr);
+    wchar_t* empty = st_wstrdup(L"");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty[0], L'\0');
+    std::free(empty);
+    wchar_t* wide = wcsdup(L"\u3042b");
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(std::wstring(wide), L"\u3042b");
+    std::free(wide);
+}
+
+} // namespace
