@@ -9,6 +9,17 @@ namespace tnlang::catalog {
 // Number of records in TarnText.
 extern const int record_count;
 
+// A label's text as the retrieval entries deliver it: converted to wide
+// units from at most its first 300 bytes and cut to 298 units.
+struct DeliveredText {
+    const wchar_t* units; // terminated; nullptr when the label has no record
+    unsigned short length;
+};
+
+// Indexed by label, 0 to delivered_text_count - 1.
+extern const DeliveredText delivered_texts[];
+extern const int delivered_text_count;
+
 } // namespace tnlang::catalog
 
 #endif

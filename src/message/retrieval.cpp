@@ -1,35 +1,46 @@
 // The six retrieval entries of the language function table.
-#include <cstddef>
+#include <cwchar>
 
 #include "message/lookup.hpp"
 
-using tnlang::message::tlng_get_string_local;
-using tnlang::message::work_units;
+using tnlang::catalog::DeliveredText;
+using tnlang::message::find_text;
 
 namespace {
 
 const wchar_t newline[] = L"\n";
 constexpr unsigned short newline_units = 1;
+const DeliveredText no_text = {L"", 0};
+
+const DeliveredText& text_or_empty(MessageLabel_t label)
+{
+    const DeliveredText* text = find_text(label);
+    return text != nullptr ? *text : no_text;
+}
 
 } // namespace
 
+// Texts have at most 298 units, so they always fit the 300-unit buffer
+// whole, with room for a newline.
 extern "C" wchar_t* tlng_get_string(wchar_t* buffer, MessageLabel_t label)
 {
     if (buffer == nullptr)
         return nullptr;
-    wchar_t work[work_units];
-    // A label without a record leaves buffer as the empty string.
-    st_wstrcpy(buffer, tlng_get_string_local(work, label), work_units);
+    const DeliveredText& text = text_or_empty(label);
+    std::wmemcpy(buffer, text.units, text.length + 1u);
     return buffer;
 }
 
 extern "C" wchar_t* tlng_get_string_ret(wchar_t* buffer, MessageLabel_t label)
 {
-    if (tlng_get_string(buffer, label) == nullptr)
+    if (buffer == nullptr)
         return nullptr;
-    const std::size_t length = st_wstrlen(buffer);
-    if (length == 0 || buffer[length - 1] != L'\n')
-        st_wstrcat(buffer, newline);
+    const DeliveredText& text = text_or_empty(label);
+    std::wmemcpy(buffer, text.units, text.length + 1u);
+    if (text.length == 0 || text.units[text.length - 1] != L'\n') {
+        buffer[text.length] = L'\n';
+        buffer[text.length + 1] = L'\0';
+    }
     return buffer;
 }
 
@@ -37,18 +48,11 @@ extern "C" unsigned short tlng_strncpy(wchar_t* dst, unsigned short size, Messag
 {
     if (size == 0)
         return 0;
-    wchar_t work[work_units];
-    const wchar_t* text = tlng_get_string_local(work, label);
-    if (text == nullptr)
-        text = L"";
-    const std::size_t length = st_wstrlen(text);
-    if (length < size) {
-        st_wstrcpy(dst, text, size);
-        return static_cast<unsigned short>(length);
-    }
-    st_wstrncpy(dst, text, size - 1u);
-    dst[size - 1] = L'\0';
-    return static_cast<unsigned short>(size - 1);
+    const DeliveredText& text = text_or_empty(label);
+    const unsigned short stored = text.length < size ? text.length : static_cast<unsigned short>(size - 1);
+    std::wmemcpy(dst, text.units, stored);
+    dst[stored] = L'\0';
+    return stored;
 }
 
 // The newline is appended even to a text that already ends with one.
@@ -58,7 +62,7 @@ extern "C" unsigned short tlng_strncpy_ret(wchar_t* dst, unsigned short size, Me
         return 0;
     const unsigned short stored =
         tlng_strncpy(dst, static_cast<unsigned short>(size - newline_units), label);
-    st_wstrcat(dst, newline);
+    std::wmemcpy(dst + stored, newline, newline_units + 1u);
     return static_cast<unsigned short>(stored + newline_units);
 }
 

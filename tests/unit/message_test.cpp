@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "message/lookup.hpp"
 #include "message/module_state.hpp"
 #include "support/guarded.hpp"
 #include "tnlangJP.h"
@@ -64,16 +63,6 @@ TEST(ModuleEntry, FillsTheTableInOrder)
     EXPECT_EQ(table.strncat_text, &tlng_strncat);
     EXPECT_EQ(table.strncat_ret, &tlng_strncat_ret);
     static_assert(sizeof(TnlangFunctionTable_t) == 6 * sizeof(void*), "six slots");
-}
-
-TEST(Lookup, LabelsWithoutARecordLeaveTheWorkBufferAlone)
-{
-    wchar_t work[300];
-    work[0] = canary;
-    for (int l : {1515, -1, 100000})
-        EXPECT_EQ(tnlang::message::tlng_get_string_local(work, label(l)), nullptr);
-    EXPECT_EQ(work[0], canary);
-    EXPECT_EQ(tnlang::message::tlng_get_string_local(work, track_too_short), work);
 }
 
 TEST(GetString, DeliversWholeTexts)

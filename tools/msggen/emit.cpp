@@ -1,11 +1,19 @@
 #include "emit.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <string>
 
 namespace msggen {
 
 namespace {
+
+// Retrieval reads at most this many bytes of a text and delivers at most
+// max_units units of what they decode to.
+constexpr std::size_t input_bytes = 300;
+constexpr std::size_t max_units = 298;
 
 // Octal escapes for everything outside printable ASCII: unlike hex escapes
 // they end after three digits, whatever follows.
@@ -20,10 +28,52 @@ std::string c_literal(const std::string& text)
         } else if (byte >= 0x20 && byte < 0x7F) {
             literal += c;
         } else {
-            const char digits[] = {'\\', static_cast<char>('0' + (byte >> 6)),
-                                   static_cast<char>('0' + ((byte >> 3) & 7)),
-                                   static_cast<char>('0' + (byte & 7)), '\0'};
-            literal += digits;
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\%03o", byte);
+            literal += escape;
+        }
+    }
+    return literal + '"';
+}
+
+// The wide text that the retrieval entries deliver for a valid UTF-8 text:
+// the characters wholly inside the first input_bytes bytes, cut to
+// max_units units.
+std::u32string delivered(const std::string& text)
+{
+    std::u32string units;
+    const std::size_t end = std::min(text.size(), input_bytes);
+    for (std::size_t i = 0; i < end && units.size() < max_units;) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (i + length > end)
+            break;
+        char32_t cp = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t k = 1; k < length; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+        units += cp;
+        i += length;
+    }
+    return units;
+}
+
+std::string wide_literal(const std::u32string& units)
+{
+    std::string literal = "L\"";
+    for (const char32_t u : units) {
+        if (u == U'"' || u == U'\\' || u == U'?') {
+            literal += '\\';
+            literal += static_cast<char>(u);
+        } else if (u >= 0x20 && u < 0x7F) {
+            literal += static_cast<char>(u);
+        } else if (u < 0xA0) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\%03o", static_cast<unsigned>(u));
+            literal += escape;
+        } else {
+            char escape[11];
+            std::snprintf(escape, sizeof escape, "\\U%08X", static_cast<unsigned>(u));
+            literal += escape;
         }
     }
     return literal + '"';
@@ -35,19 +85,38 @@ void emit_catalogue(std::ostream& out, const std::vector<Message>& messages)
 {
     out << "// Generated from ja.msg by tnlang_msggen: edit ja.msg, not this file.\n"
            "#include \"catalog/catalog.hpp\"\n\nnamespace {\n\n";
-    std::map<std::string, std::size_t> names;
+    std::map<std::string, std::size_t> ids;
     for (const auto& m : messages) {
-        if (names.count(m.text) != 0)
+        if (!ids.emplace(m.text, ids.size()).second)
             continue;
-        const std::size_t id = names.size();
-        names.emplace(m.text, id);
-        out << "const char text_" << id << "[] = " << c_literal(m.text) << ";\n";
+        const std::size_t id = ids.at(m.text);
+        out << "const char text_" << id << "[] = " << c_literal(m.text) << ";\n"
+            << "const wchar_t wide_" << id << "[] = " << wide_literal(delivered(m.text)) << ";\n";
     }
     out << "\n} // namespace\n\nextern \"C\" const MessageRecord_t TarnText[] = {\n";
     for (const auto& m : messages)
-        out << "    {static_cast<MessageLabel_t>(" << m.label << "), text_" << names.at(m.text)
+        out << "    {static_cast<MessageLabel_t>(" << m.label << "), text_" << ids.at(m.text)
             << "},\n";
-    out << "};\n\nnamespace tnlang::catalog {\n\nconst int record_count = " << messages.size()
+    out << "};\n\nnamespace tnlang::catalog {\n\n"
+        << "const int record_count = " << messages.size() << ";\n\n";
+
+    // Labels are dense, so the delivered texts are indexed by label.
+    std::vector<const Message*> by_label;
+    for (const auto& m : messages) {
+        const auto label = static_cast<std::size_t>(m.label);
+        if (by_label.size() <= label)
+            by_label.resize(label + 1, nullptr);
+        by_label[label] = &m;
+    }
+    out << "const DeliveredText delivered_texts[] = {\n";
+    for (const Message* m : by_label) {
+        if (m == nullptr) {
+            out << "    {nullptr, 0},\n";
+            continue;
+        }
+        out << "    {wide_" << ids.at(m->text) << ", " << delivered(m->text).size() << "},\n";
+    }
+    out << "};\nconst int delivered_text_count = " << by_label.size()
         << ";\n\n} // namespace tnlang::catalog\n";
 }
 
