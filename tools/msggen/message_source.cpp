@@ -17,8 +17,9 @@ struct Reader {
 
     void directive(const std::string& line)
     {
-        if (line.size() == 1 || std::isspace(static_cast<unsigned char>(line[1])))
-            return; // comment
+        // gencat takes "$" and a blank as a comment, and a bare "$" as an error.
+        if (line.size() > 1 && (line[1] == ' ' || line[1] == '\t'))
+            return;
         if (line.rfind("$quote", 0) == 0) {
             std::size_t i = 6;
             while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
