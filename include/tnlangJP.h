@@ -246,9 +246,10 @@ TNLANG_API size_t st_strcspn(const char *s, const char *reject);
 TNLANG_API char *st_strtok(char *s, const char *delim);
 
 /* Case-insensitive comparison under the locale's upper-case mapping; bytes
- * are signed and 0x80 to 0xFF are never folded.  A NULL counts as "".
- * Returns 0 when equal, -1/1 when one side is NULL or empty and the other
- * is not, else the difference of the first differing unfolded bytes. */
+ * are signed and 0x80 to 0xFF are never folded.  A NULL counts as "" and
+ * gives 0, or -1/1 against a non-empty string (NULL a / NULL b).  Otherwise
+ * returns 0 when equal, else the difference of the first pair of unfolded
+ * bytes whose foldings differ ("" against "x" gives -120). */
 TNLANG_API int st_stricmp(const char *a, const char *b);
 
 /* As st_stricmp over at most n units; a NULL on either side, or n of 0,
@@ -275,8 +276,9 @@ TNLANG_API wchar_t *st_wstrtok(wchar_t *s, const wchar_t *delim, wchar_t **pos);
 
 /* ------------------------------------------------------------------------
  * Classification: 1 when every unit of the string passes (an empty string
- * passes), else 0.  Units 0 to 127 use fixed ASCII classes; wide units
- * above 127 use the current locale where noted.
+ * passes), else 0.  Units 0 to 127 use fixed ASCII classes.  Wide units
+ * above 127 use the current locale's class (never for digits); narrow bytes
+ * 0x80 and up fail, except in st_iscntrl and the ISO 9660 tests.
  * ---------------------------------------------------------------------- */
 
 TNLANG_API unsigned short st_isalpha(const char *s);
@@ -298,7 +300,9 @@ TNLANG_API unsigned short st_wiscntrl(const wchar_t *s);
 /* Printable ASCII 0x20 to 0x7E only. */
 TNLANG_API unsigned short st_isprint(const char *s);
 /* ISO 9660 d-characters (A-Z, 0-9, '_') and a-characters (d-characters and
- * 20 punctuation characters).  The narrow tests use the low 8 bits of c. */
+ * 20 punctuation characters).  The narrow tests use the low 8 bits of c;
+ * a byte from 0x80 or a wide unit above 127 counts as an upper-case letter
+ * when the locale's isupper()/iswupper() says so. */
 TNLANG_API unsigned short st_isdchar(int c);
 TNLANG_API unsigned short st_wisdchar(wchar_t c);
 TNLANG_API unsigned short st_isachar(int c);
@@ -404,8 +408,8 @@ TNLANG_API wchar_t *st_wget_longest_word(const wchar_t *s, unsigned int *n);
 /* Expands the wide format fmt with args into buf of n units (the module's
  * own directive language: flags "-#0", width, precision, one of h/w/l,
  * conversions c C s S d i u x X p; integers are 32-bit).  The text is cut
- * to n - 1 units and always terminated for n >= 1; n of 0 writes nothing.
- * Returns the text's length, or -1 once the text reaches n - 1 units. */
+ * to n - 1 units and terminated for n >= 1; n of 0 writes nothing.  Returns
+ * its length, or -1 once it reaches n - 1 units (or would pass INT_MAX). */
 TNLANG_API int _tvsnprintfW(wchar_t *buf, unsigned int n, const wchar_t *fmt, va_list args);
 TNLANG_API int _tswprintf(wchar_t *buf, unsigned int n, const wchar_t *fmt, ...);
 

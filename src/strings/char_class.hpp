@@ -1,0 +1,68 @@
+// Character classes shared by the classification entries: fixed ASCII sets
+// for 0 to 127, the locale for wide units beyond, and the walk over a string.
+#ifndef TNLANG_STRINGS_CHAR_CLASS_HPP
+#define TNLANG_STRINGS_CHAR_CLASS_HPP
+
+#include <cstddef>
+#include <cstdint>
+#include <cwchar>
+#include <cwctype>
+#include <limits>
+
+namespace tnlang::strings {
+
+// A unit's value as an unsigned code: narrow bytes 0 to 255, wide units as
+// 32 bits, so negative wide units lie far above every ASCII class.
+inline std::uint32_t code_of(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+inline std::uint32_t code_of(wchar_t c)
+{
+    return static_cast<std::uint32_t>(c);
+}
+
+// The fixed classes; no code above 127 belongs to any of them.
+namespace ascii {
+constexpr bool is_upper(std::uint32_t c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool is_lower(std::uint32_t c) { return c >= 'a' && c <= 'z'; }
+constexpr bool is_letter(std::uint32_t c) { return is_upper(c) || is_lower(c); }
+constexpr bool is_digit(std::uint32_t c) { return c >= '0' && c <= '9'; }
+constexpr bool is_space(std::uint32_t c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
+constexpr bool is_control(std::uint32_t c) { return c < 0x20 || c == 0x7F; }
+constexpr bool is_print(std::uint32_t c) { return c >= 0x20 && c <= 0x7E; }
+} // namespace ascii
+
+// A wide unit up to 127 is looked up in the ASCII class; above, the current
+// locale decides, except that a negative unit belongs to no class.
+template <class AsciiClass, class LocaleClass>
+bool in_wide_class(wchar_t c, AsciiClass ascii_class, LocaleClass locale_class)
+{
+    if (code_of(c) <= 127)
+        return ascii_class(code_of(c));
+    return c > 0 && locale_class(static_cast<std::wint_t>(c)) != 0;
+}
+
+inline constexpr std::size_t kWholeString = std::numeric_limits<std::size_t>::max();
+
+// 1 when each of the first limit units, or every unit before the NUL if that
+// comes first, passes; nothing at or beyond either end is read.  A limit of
+// 0 passes without reading s; a missing string passes no other test.
+template <class Unit, class UnitTest>
+unsigned short all_units_pass(const Unit* s, std::size_t limit, UnitTest passes)
+{
+    if (limit == 0)
+        return 1;
+    if (s == nullptr)
+        return 0;
+    for (std::size_t i = 0; i < limit && s[i] != Unit(0); ++i) {
+        if (!passes(s[i]))
+            return 0;
+    }
+    return 1;
+}
+
+} // namespace tnlang::strings
+
+#endif

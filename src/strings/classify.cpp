@@ -1,0 +1,119 @@
+// Yes-or-no tests on whole strings: letters, digits, numbers, white space,
+// control and printable characters.
+#include "tnlangJP.h"
+
+#include <cwctype>
+
+#include "strings/char_class.hpp"
+
+namespace ts = tnlang::strings;
+namespace ascii = tnlang::strings::ascii;
+using ts::all_units_pass;
+using ts::code_of;
+using ts::in_wide_class;
+using ts::kWholeString;
+
+namespace {
+
+// Digits and numbers ignore the locale for narrow and wide units alike.
+template <class Unit> unsigned short only_digits(const Unit* s)
+{
+    return all_units_pass(s, kWholeString, [](Unit c) { return ascii::is_digit(code_of(c)); });
+}
+
+template <class Unit> unsigned short only_number_units(const Unit* s)
+{
+    return all_units_pass(s, kWholeString,
+                          [](Unit c) { return ascii::is_digit(code_of(c)) || c == Unit('-'); });
+}
+
+bool wide_letter(wchar_t c)
+{
+    return in_wide_class(c, ascii::is_letter, [](std::wint_t u) { return std::iswalpha(u); });
+}
+
+bool wide_letter_or_digit(wchar_t c)
+{
+    return in_wide_class(c, [](std::uint32_t u) { return ascii::is_letter(u) || ascii::is_digit(u); },
+                         [](std::wint_t u) { return std::iswalnum(u); });
+}
+
+bool wide_space(wchar_t c)
+{
+    return in_wide_class(c, ascii::is_space, [](std::wint_t u) { return std::iswspace(u); });
+}
+
+bool wide_control(wchar_t c)
+{
+    return in_wide_class(c, ascii::is_control, [](std::wint_t u) { return std::iswcntrl(u); });
+}
+
+} // namespace
+
+extern "C" unsigned short st_isalpha(const char* s)
+{
+    return all_units_pass(s, kWholeString, [](char c) { return ascii::is_letter(code_of(c)); });
+}
+
+extern "C" unsigned short st_wisalpha(const wchar_t* s)
+{
+    return all_units_pass(s, kWholeString, wide_letter);
+}
+
+extern "C" unsigned short st_isalnum(const char* s)
+{
+    return all_units_pass(s, kWholeString, [](char c) {
+        return ascii::is_letter(code_of(c)) || ascii::is_digit(code_of(c));
+    });
+}
+
+extern "C" unsigned short st_wisalnum(const wchar_t* s)
+{
+    return all_units_pass(s, kWholeString, wide_letter_or_digit);
+}
+
+extern "C" unsigned short st_isdigit(const char* s)
+{
+    return only_digits(s);
+}
+
+extern "C" unsigned short st_wisdigit(const wchar_t* s)
+{
+    return only_digits(s);
+}
+
+extern "C" unsigned short st_isnumber(const char* s)
+{
+    return only_number_units(s);
+}
+
+extern "C" unsigned short st_wisnumber(const wchar_t* s)
+{
+    return only_number_units(s);
+}
+
+extern "C" unsigned short st_isspace(const char* s, unsigned int n)
+{
+    return all_units_pass(s, n, [](char c) { return ascii::is_space(code_of(c)); });
+}
+
+extern "C" unsigned short st_wisspace(const wchar_t* s, unsigned int n)
+{
+    return all_units_pass(s, n, wide_space);
+}
+
+// Passes when no control character occurs; bytes from 0x80 are none.
+extern "C" unsigned short st_iscntrl(const char* s)
+{
+    return all_units_pass(s, kWholeString, [](char c) { return !ascii::is_control(code_of(c)); });
+}
+
+extern "C" unsigned short st_wiscntrl(const wchar_t* s)
+{
+    return all_units_pass(s, kWholeString, [](wchar_t c) { return !wide_control(c); });
+}
+
+extern "C" unsigned short st_isprint(const char* s)
+{
+    return all_units_pass(s, kWholeString, [](char c) { return ascii::is_print(code_of(c)); });
+}
