@@ -1,0 +1,294 @@
+// The wide format engine and the narrow formatted-output entry.
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/guarded.hpp"
+#include "tnlangJP.h"
+
+using tnlang::testing::Guarded;
+
+namespace {
+
+constexpr wchar_t canary = static_cast<wchar_t>(0x7E7E7E7E);
+constexpr unsigned int slack = 8; // units behind n that must stay untouched
+
+using Call = int (*)(wchar_t* buf, unsigned int n);
+
+// The format and its arguments as one call, kept as source text for the
+// failure message.
+struct FormatCall {
+    Call call;
+    const char* source;
+};
+#define CALL(...)                                                                                  \
+    FormatCall                                                                                     \
+    {                                                                                              \
+        [](wchar_t* buf, unsigned int n) { return _tswprintf(buf, n, __VA_ARGS__); }, #__VA_ARGS__ \
+    }
+
+struct FormatCase {
+    FormatCall format;
+    unsigned int n;
+    std::wstring text;
+    int result;
+};
+
+std::string units_of(const wchar_t* units, std::size_t count)
+{
+    std::string s;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto u = static_cast<std::uint32_t>(units[i]);
+        if (u >= 0x20 && u < 0x7F)
+            s += static_cast<char>(u);
+        else
+            s += "\\x{" + std::to_string(u) + "}";
+    }
+    return s;
+}
+
+// Runs the call twice: into a buffer of exactly n units that ends at a guard
+// page, and into a larger one whose units behind the text and its
+// terminator must still hold the canary.
+void expect_formats(const FormatCase& c)
+{
+    SCOPED_TRACE(std::string(c.format.source) + " with n " + std::to_string(c.n));
+    const std::size_t length = c.text.size();
+    ASSERT_LT(length, c.n == 0 ? 1 : c.n);
+
+    Guarded<wchar_t> exact(c.n);
+    exact.fill(canary);
+    EXPECT_EQ(c.format.call(exact.data(), c.n), c.result);
+    if (c.n == 0)
+        return;
+    EXPECT_EQ(units_of(exact.data(), length), units_of(c.text.data(), length));
+    EXPECT_EQ(exact[length], L'\0');
+
+    std::vector<wchar_t> roomy(c.n + slack, canary);
+    EXPECT_EQ(c.format.call(roomy.data(), c.n), c.result);
+    EXPECT_EQ(units_of(roomy.data(), length), units_of(c.text.data(), length));
+    EXPECT_EQ(roomy[length], L'\0');
+    for (std::size_t i = length + 1; i < roomy.size(); ++i)
+        EXPECT_EQ(roomy[i], canary) << "unit " << i << " written";
+}
+
+const wchar_t* const null_wide = nullptr;
+const char* const null_narrow = nullptr;
+
+TEST(WideFormat, LaysOutEveryDirectiveWithinTheBound)
+{
+    const std::int64_t above_32_bits = (std::int64_t{1} << 32) + 5;
+    static const FormatCase cases[] = {
+        // Literal text, '%%' and the bound.
+        {CALL(L"abc"), 5, L"abc", 3},
+        {CALL(L"abc"), 4, L"abc", -1},
+        {CALL(L"abc"), 2, L"a", -1},
+        {CALL(L"abc"), 1, L"", -1},
+        {CALL(L""), 5, L"", 0},
+        {CALL(L""), 1, L"", -1},
+        {CALL(L"100%%"), 10, L"100%", 4},
+        {CALL(L"100%%"), 4, L"100", -1},
+        // Width, precision, flags and size letters of integers.
+        {CALL(L"[%5d]", 42), 20, L"[   42]", 7},
+        {CALL(L"[%-5d]", 42), 20, L"[42   ]", 7},
+        {CALL(L"[%05d]", -42), 20, L"[-0042]", 7},
+        {CALL(L"[%.5d]", -42), 20, L"[-0042]", 7},
+        {CALL(L"[%08.3d]", 42), 20, L"[00000042]", 10},
+        {CALL(L"%02.2d", 5), 20, L"05", 2},
+        {CALL(L"[%-05d]", 42), 20, L"[42   ]", 7},
+        {CALL(L"%d/%i", INT32_MIN, INT32_MAX), 30, L"-2147483648/2147483647", 22},
+        {CALL(L"%u", -1), 20, L"4294967295", 10},
+        {CALL(L"%ld/%lu", above_32_bits, std::int64_t{-1}), 20, L"5/4294967295", 12},
+        {CALL(L"%hd/%hu/%wd", 70000, -1, 7), 30, L"70000/4294967295/7", 18},
+        {CALL(L"%x/%X", 0xBEEF, 0xBEEF), 20, L"beef/BEEF", 9},
+        {CALL(L"%lx", std::int64_t{0x123456789A}), 20, L"3456789a", 8},
+        {CALL(L"%.8X", 0xBEEF), 20, L"0000BEEF", 8},
+        {CALL(L"[%#6x]", 255), 20, L"[    0xff]", 10},
+        {CALL(L"[%#06x]", 255), 20, L"[0x0000ff]", 10},
+        {CALL(L"[%#x]", 42), 20, L"[0x2a]", 6},
+        {CALL(L"[%#X]", 42), 20, L"[0X2A]", 6},
+        {CALL(L"[%#d]", 42), 20, L"[42]", 4},
+        {CALL(L"[%#u]", 42), 20, L"[42]", 4},
+        {CALL(L"%p", reinterpret_cast<void*>(std::uintptr_t{0x123456789ABC})), 20, L"56789ABC", 8},
+        {CALL(L"[%-p]", 4660), 20, L"[1234    ]", 10},
+        {CALL(L"%#p", 4660), 20, L"0X00001234", 10},
+        {CALL(L"%20p", 4660), 20, L"00001234", 8},
+        // Strings, null strings and characters.
+        {CALL(L"[%s]", null_wide), 20, L"[(null)]", 8},
+        {CALL(L"[%.3s]", null_wide), 20, L"[(nu]", 5},
+        {CALL(L"[%hs]", null_narrow), 20, L"[(null)]", 8},
+        {CALL(L"%hs/%S/%ls", "ab", "cd", L"ef"), 20, L"ab/cd/ef", 8},
+        {CALL(L"%ws/%wS/%hS", L"ab", L"cd", "ef"), 20, L"ab/cd/ef", 8},
+        {CALL(L"[%.0s]", L"abcdef"), 20, L"[abcdef]", 8},
+        {CALL(L"[%8.2s]", L"abc"), 20, L"[      ab]", 10},
+        {CALL(L"[%-8.3s]", L"abcdef"), 20, L"[abc     ]", 10},
+        {CALL(L"[%05s]", L"ab"), 20, L"[   ab]", 7},
+        {CALL(L"[%#3s]", L"ab"), 20, L"[ ab]", 5},
+        {CALL(L"%c%hc%C%lC", 0x3042, 65, 66, 0x3042), 20, L"\x3042" L"AB\x3042", 4},
+        {CALL(L"%wc%wC", 0x3042, 0x3142), 20, L"\x3042\x42", 2},
+        {CALL(L"[%3c|%-3c|%.5c]", 'a', 'b', 'c'), 20, L"[  a|b  |c]", 11},
+        {CALL(L"%hc", 233), 20, std::wstring(1, static_cast<wchar_t>(0xFFFFFFE9)), 1},
+        {CALL(L"%hs", "\xE3\x81\x82"), 20,
+         std::wstring{static_cast<wchar_t>(0xFFFFFFE3), static_cast<wchar_t>(0xFFFFFF81),
+                      static_cast<wchar_t>(0xFFFFFF82)},
+         3},
+        {CALL(L"a%cb", 0), 20, std::wstring(L"a\0b", 3), 3},
+        // Unrecognised directives take no argument and leave their last unit.
+        {CALL(L"%f/%d", 7), 20, L"f/7", 3},
+        {CALL(L"[%5f]"), 20, L"[     f]", 8},
+        {CALL(L"[%-5f]"), 20, L"[f]", 3},
+        {CALL(L"[%5.2q]"), 20, L"[   q]", 6},
+        {CALL(L"abc%"), 20, L"abc", 3},
+        {CALL(L"%5"), 20, L"     ", 5},
+        {CALL(L"%2)"), 20, L"  )", 3},
+        {CALL(L"%\x3067"), 10, L"\x3067", 1},
+        {CALL(L"%+d/% d", 5), 20, L"+d/ d", 5},
+        {CALL(L"%lld", 5), 20, L"ld", 2},
+        {CALL(L"%0-5d", 5), 20, L"-5d", 3},
+        {CALL(L"%-%d", 9), 10, L"9", 1},
+        {CALL(L"%*d", 9), 10, L"*d", 2},
+        // Cut where the bound is reached.
+        {CALL(L"%s", L"abcdef"), 8, L"abcdef", 6},
+        {CALL(L"%s", L"abcdef"), 7, L"abcdef", -1},
+        {CALL(L"%s", L"abcdef"), 4, L"abc", -1},
+        {CALL(L"%hs", "abcdef"), 4, L"abc", -1},
+        {CALL(L"%d", 12345), 3, L"12", -1},
+        {CALL(L"%d", -12345), 3, L"-1", -1},
+        {CALL(L"%10d", 1), 5, L"   1", -1},
+        {CALL(L"%-10d|", 1), 5, L"1   ", -1},
+        {CALL(L"%30s", L"ab"), 5, L"  ab", -1},
+        {CALL(L"%.30d", 7), 5, L"0007", -1},
+        {CALL(L"%.30s|", L"ab"), 5, L"ab|", 3},
+        {CALL(L"%4294967295d", 42), 20, L"                 42", -1},
+        {CALL(L"%4294967298d", 42), 20, L"42", 2}, // the width wraps to 2
+        {CALL(L"%5f"), 4, L"   ", -1},
+        // The alternate prefix needs three units of room left; when it then
+        // leaves too little, the field is cut at its end.
+        {CALL(L"%#x", 255), 5, L"0xff", -1},
+        {CALL(L"%#x", 255), 4, L"0xf", -1},
+        {CALL(L"%#x", 255), 3, L"ff", -1},
+        {CALL(L"%#06x", 255), 7, L"0x0000", -1},
+        {CALL(L"%-#6x|", 255), 9, L"0xff    ", -1},
+        {CALL(L"%#-6x|", 255), 9, L"-6x|", 4},
+        {CALL(L"%#p", 4660), 6, L"0X012", -1},
+        {CALL(L"%#6x", 255), 7, L"    ff", -1},
+    };
+    for (const auto& c : cases)
+        expect_formats(c);
+}
+
+TEST(WideFormat, ZeroBoundLeavesTheBufferAlone)
+{
+    wchar_t buf[4] = {canary, canary, canary, canary};
+    EXPECT_EQ(_tswprintf(buf, 0, L"abc%d", 5), -1);
+    for (wchar_t unit : buf)
+        EXPECT_EQ(unit, canary);
+}
+
+int format_list(wchar_t* buf, unsigned int n, const wchar_t* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    const int result = _tvsnprintfW(buf, n, fmt, args);
+    va_end(args);
+    return result;
+}
+
+TEST(WideFormat, TakesArgumentsFromAList)
+{
+    wchar_t buf[32];
+    EXPECT_EQ(format_list(buf, 32, L"%s=%d%%", L"level", 75), 9);
+    EXPECT_EQ(std::wstring(buf), L"level=75%");
+}
+
+// An argument whose text lies in a page without access rights crashes the
+// test if the engine reads it.
+TEST(WideFormat, ReadsNoArgumentBehindTheStopPoint)
+{
+    Guarded<wchar_t> no_wide(0);
+    Guarded<char> no_narrow(0);
+    wchar_t buf[16];
+    EXPECT_EQ(_tswprintf(buf, 4, L"abc%s", no_wide.data()), -1);
+    EXPECT_EQ(std::wstring(buf), L"abc");
+    EXPECT_EQ(_tswprintf(buf, 4, L"%d%hs", 12345, no_narrow.data()), -1);
+    EXPECT_EQ(std::wstring(buf), L"123");
+    EXPECT_EQ(_tswprintf(buf, 6, L"%s%ls", L"abcde", no_wide.data()), -1);
+    EXPECT_EQ(std::wstring(buf), L"abcde");
+    EXPECT_EQ(_tswprintf(buf, 5, L"%-4c%S", 'x', no_narrow.data()), -1);
+    EXPECT_EQ(std::wstring(buf), L"x   ");
+}
+
+// The format itself carries no terminator here: the unit behind its end
+// lies in the guard page, so the engine must stop before reading it.
+TEST(WideFormat, ReadsNoFormatBehindTheStopPoint)
+{
+    struct Case {
+        std::wstring format;
+        unsigned int n;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {L"abc", 4, L"abc"},
+        {L"ab%%", 4, L"ab%"},
+        {L"%d", 3, L"12"},
+        {L"x%5d", 4, L"x12"},
+    };
+    for (const auto& c : cases) {
+        Guarded<wchar_t> format(c.format.size());
+        std::copy(c.format.begin(), c.format.end(), format.data());
+        wchar_t buf[16];
+        EXPECT_EQ(_tswprintf(buf, c.n, format.data(), 12345), -1);
+        EXPECT_EQ(std::wstring(buf), c.text);
+    }
+}
+
+// A precision lets the string argument be an array without terminator: it
+// is read no further than the precision.
+TEST(WideFormat, ReadsStringsNoFurtherThanThePrecision)
+{
+    Guarded<wchar_t> wide(4);
+    std::wmemcpy(wide.data(), L"wxyz", 4);
+    Guarded<char> narrow(4);
+    std::memcpy(narrow.data(), "abcd", 4);
+    wchar_t buf[16];
+    EXPECT_EQ(_tswprintf(buf, 16, L"%.4s|%.4hs", wide.data(), narrow.data()), 9);
+    EXPECT_EQ(std::wstring(buf), L"wxyz|abcd");
+}
+
+struct NarrowCase {
+    unsigned int n;
+    const char* text;
+};
+
+TEST(NarrowFormat, FollowsPrintfWithinTheBufferSize)
+{
+    const NarrowCase cases[] = {{32, "pi 3.14, -00042, ab, 7fff"}, {26, "pi 3.14, -00042, ab, 7fff"},
+                                {25, "pi 3.14, -00042, ab, 7ff"},  {8, "pi 3.14"},
+                                {2, "p"},                          {1, ""}};
+    const int full = static_cast<int>(std::strlen(cases[0].text));
+    for (const auto& c : cases) {
+        Guarded<char> buf(c.n);
+        buf.fill('#');
+        EXPECT_EQ(_tsnprintf(buf.data(), c.n, "pi %.2f, %06d, %.2s, %x", 3.14159, -42, "abc", 0x7FFF),
+                  full);
+        EXPECT_STREQ(buf.data(), c.text) << "n " << c.n;
+    }
+    Guarded<char> none(0);
+    EXPECT_EQ(_tsnprintf(none.data(), 0, "%d", 12345), 5);
+}
+
+TEST(NarrowFormat, LeavesBytesBehindTheTextAlone)
+{
+    char buf[16];
+    std::memset(buf, '#', sizeof buf);
+    EXPECT_EQ(_tsnprintf(buf, 8, "%s", "abcdefghijk"), 11);
+    EXPECT_STREQ(buf, "abcdefg");
+    for (std::size_t i = 8; i < sizeof buf; ++i)
+        EXPECT_EQ(buf[i], '#') << i;
+}
+
+} // namespace
