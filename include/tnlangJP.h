@@ -330,10 +330,12 @@ TNLANG_API void st_wflipcase(wchar_t *s);
  * at the first from; a NUL from changes nothing.  Return s. */
 TNLANG_API char *st_replace_char(char *s, int from, int to);
 TNLANG_API wchar_t *st_wreplace_char(wchar_t *s, int from, int to);
-/* Ends s before its first CR or LF.  Returns s. */
+/* Writes NUL over every CR and LF in s, so that s ends before the first
+ * of them.  Returns s. */
 TNLANG_API char *st_chomp(char *s);
 /* Copies src into dst without the leading (flags bit 0) and/or trailing
- * (bit 1) runs of ch; dst needs room for the result and its NUL.  A NULL
+ * (bit 1) runs of ch; dst needs room for the result and its NUL and may
+ * overlap src.  The narrow form compares the low 8 bits of ch.  A NULL
  * dst writes nothing.  Returns 1. */
 TNLANG_API int st_trim_char(int ch, char *dst, const char *src, int flags);
 TNLANG_API int st_trim_charW(wchar_t ch, wchar_t *dst, const wchar_t *src, int flags);
@@ -360,7 +362,8 @@ TNLANG_API unsigned long st_strtoul(const char *str, char **end, int base);
 TNLANG_API unsigned long st_wstrtoul(const wchar_t *str, wchar_t **end, int base);
 
 /* atoi() of the narrow form of str under the current locale; only the
- * first 49 bytes of that form are looked at. */
+ * first 49 bytes of that form are looked at, and a unit that the locale
+ * cannot convert ends it. */
 TNLANG_API int st_wtoi(const wchar_t *str);
 
 /* sscanf(str, fmt, target) with fmt cut to 1024 bytes; fmt may hold one
@@ -388,12 +391,13 @@ TNLANG_API wchar_t *st_wcenter_string(wchar_t *dst, const wchar_t *src, unsigned
 TNLANG_API char *st_space_string(char *buf, unsigned int size);
 TNLANG_API wchar_t *st_wspace_string(wchar_t *buf, unsigned int size);
 /* Copies the last n units of src (all of a shorter src) and a NUL into dst,
- * which needs room for min(length, n) + 1 units.  Returns dst. */
+ * which needs room for min(length, n) + 1 units and may overlap src.
+ * Returns dst. */
 TNLANG_API char *st_copy_last_part(char *dst, const char *src, unsigned int n);
 TNLANG_API wchar_t *st_wcopy_last_part(wchar_t *dst, const wchar_t *src, unsigned int n);
 /* Copies field n (from 1; 0 and negative numbers mean 1) of src, fields
- * being separated by each tab, space or comma, into dst with a NUL.
- * Returns dst. */
+ * being separated by each tab, space or comma, into dst with a NUL; dst
+ * may overlap src.  Returns dst. */
 TNLANG_API char *st_nsplit(char *dst, const char *src, int n);
 /* Finds the leftmost longest space-separated word among exactly the first
  * *n units of s (a NUL among them is no separator), stores its length in

@@ -1,0 +1,77 @@
+// Fixed-size layouts: cut or space-fill to a buffer size, centre, blank.
+// Every size counts the whole buffer: size - 1 units of text and a NUL.
+#include "tnlangJP.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Reads no unit at or beyond index size - 1 of buf.
+template <class Unit> Unit* adapt_length(Unit* buf, unsigned int size)
+{
+    if (size == 0)
+        return buf;
+    Unit* const last = buf + (size - 1);
+    std::fill(std::find(buf, last, Unit(0)), last, Unit(' '));
+    *last = Unit(0);
+    return buf;
+}
+
+// The margin comes from the whole size and the length rounded up to even,
+// so the right margin may be one less, equal or one more than the left.
+// The margin is written before src is read: dst and src must not overlap.
+template <class Unit> Unit* center(Unit* dst, const Unit* src, unsigned int size)
+{
+    if (size == 0)
+        return dst;
+    const std::size_t length = std::char_traits<Unit>::length(src);
+    const std::size_t even_length = length + (length & 1);
+    const std::size_t margin = even_length <= size ? (size - even_length) / 2 : 0;
+    const std::size_t copied = std::min(length, size - 1 - margin);
+    std::fill(dst, dst + margin, Unit(' '));
+    std::char_traits<Unit>::copy(dst + margin, src, copied);
+    dst[margin + copied] = Unit(0);
+    return adapt_length(dst, size);
+}
+
+template <class Unit> Unit* space_string(Unit* buf, unsigned int size)
+{
+    if (size == 0)
+        return buf;
+    std::fill(buf, buf + (size - 1), Unit(' '));
+    buf[size - 1] = Unit(0);
+    return buf;
+}
+
+} // namespace
+
+extern "C" char* st_adapt_length(char* buf, unsigned int size)
+{
+    return adapt_length(buf, size);
+}
+
+extern "C" wchar_t* st_wadapt_length(wchar_t* buf, unsigned int size)
+{
+    return adapt_length(buf, size);
+}
+
+extern "C" char* st_center_string(char* dst, const char* src, unsigned int size)
+{
+    return center(dst, src, size);
+}
+
+extern "C" wchar_t* st_wcenter_string(wchar_t* dst, const wchar_t* src, unsigned int size)
+{
+    return center(dst, src, size);
+}
+
+extern "C" char* st_space_string(char* buf, unsigned int size)
+{
+    return space_string(buf, size);
+}
+
+extern "C" wchar_t* st_wspace_string(wchar_t* buf, unsigned int size)
+{
+    return space_string(buf, size);
+}
