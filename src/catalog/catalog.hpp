@@ -2,6 +2,8 @@
 #ifndef TNLANG_CATALOG_CATALOG_HPP
 #define TNLANG_CATALOG_CATALOG_HPP
 
+#include <cstdint>
+
 #include "tnlangJP.h"
 
 namespace tnlang::catalog {
@@ -10,11 +12,15 @@ namespace tnlang::catalog {
 extern const int record_count;
 
 // A label's text as the retrieval entries deliver it: converted to wide
-// units from at most its first 300 bytes and cut to 298 units.
+// units from at most its first 300 bytes and cut to 298 units.  It stands,
+// terminated, at delivered_units + offset.
 struct DeliveredText {
-    const wchar_t* units; // terminated; nullptr when the label has no record
-    unsigned short length;
+    std::uint32_t offset;
+    std::uint16_t length;
+    bool present; // false when the label has no record
 };
+
+extern const wchar_t delivered_units[];
 
 // Indexed by label, 0 to delivered_text_count - 1.
 extern const DeliveredText delivered_texts[];

@@ -54,7 +54,14 @@ int expand(wchar_t* buf, std::uint32_t n, const wchar_t* fmt, va_list& args)
             return out.written() <= INT_MAX ? static_cast<int>(out.written()) : -1;
         }
         if (*p != L'%') {
-            out.put(*p++);
+            // A literal run is copied as one block.  It is looked for no
+            // further than the room left, which is as far as the engine
+            // would read it unit by unit.
+            const wchar_t* end = p;
+            for (std::uint32_t left = out.room(); left != 0 && *end != L'%' && *end != L'\0'; --left)
+                ++end;
+            out.append(p, static_cast<std::uint32_t>(end - p));
+            p = end;
         } else if (p[1] == L'%') {
             out.put(L'%');
             p += 2;

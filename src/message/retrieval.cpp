@@ -3,19 +3,17 @@
 
 #include "message/lookup.hpp"
 
-using tnlang::catalog::DeliveredText;
 using tnlang::message::find_text;
+using tnlang::message::Text;
 
 namespace {
 
 const wchar_t newline[] = L"\n";
 constexpr unsigned short newline_units = 1;
-const DeliveredText no_text = {L"", 0};
-
-const DeliveredText& text_or_empty(MessageLabel_t label)
+Text text_or_empty(MessageLabel_t label)
 {
-    const DeliveredText* text = find_text(label);
-    return text != nullptr ? *text : no_text;
+    const Text text = find_text(label);
+    return text.units != nullptr ? text : Text{L"", 0};
 }
 
 } // namespace
@@ -26,7 +24,7 @@ extern "C" wchar_t* tlng_get_string(wchar_t* buffer, MessageLabel_t label)
 {
     if (buffer == nullptr)
         return nullptr;
-    const DeliveredText& text = text_or_empty(label);
+    const Text text = text_or_empty(label);
     std::wmemcpy(buffer, text.units, text.length + 1u);
     return buffer;
 }
@@ -35,7 +33,7 @@ extern "C" wchar_t* tlng_get_string_ret(wchar_t* buffer, MessageLabel_t label)
 {
     if (buffer == nullptr)
         return nullptr;
-    const DeliveredText& text = text_or_empty(label);
+    const Text text = text_or_empty(label);
     std::wmemcpy(buffer, text.units, text.length + 1u);
     if (text.length == 0 || text.units[text.length - 1] != L'\n') {
         buffer[text.length] = L'\n';
@@ -48,7 +46,7 @@ extern "C" unsigned short tlng_strncpy(wchar_t* dst, unsigned short size, Messag
 {
     if (size == 0)
         return 0;
-    const DeliveredText& text = text_or_empty(label);
+    const Text text = text_or_empty(label);
     const unsigned short stored = text.length < size ? text.length : static_cast<unsigned short>(size - 1);
     std::wmemcpy(dst, text.units, stored);
     dst[stored] = L'\0';

@@ -89,9 +89,7 @@ void emit_catalogue(std::ostream& out, const std::vector<Message>& messages)
     for (const auto& m : messages) {
         if (!ids.emplace(m.text, ids.size()).second)
             continue;
-        const std::size_t id = ids.at(m.text);
-        out << "const char text_" << id << "[] = " << c_literal(m.text) << ";\n"
-            << "const wchar_t wide_" << id << "[] = " << wide_literal(delivered(m.text)) << ";\n";
+        out << "const char text_" << ids.at(m.text) << "[] = " << c_literal(m.text) << ";\n";
     }
     out << "\n} // namespace\n\nextern \"C\" const MessageRecord_t TarnText[] = {\n";
     for (const auto& m : messages)
@@ -100,7 +98,21 @@ void emit_catalogue(std::ostream& out, const std::vector<Message>& messages)
     out << "};\n\nnamespace tnlang::catalog {\n\n"
         << "const int record_count = " << messages.size() << ";\n\n";
 
-    // Labels are dense, so the delivered texts are indexed by label.
+    // The delivered texts stand one after the other, each with its NUL, in
+    // one array; the index holds offsets rather than pointers, so loading
+    // the module has nothing to relocate for it.
+    std::map<std::string, std::size_t> offsets;
+    std::size_t next = 0;
+    out << "const wchar_t delivered_units[] =\n";
+    for (const auto& m : messages) {
+        if (!offsets.emplace(m.text, next).second)
+            continue;
+        const std::u32string units = delivered(m.text);
+        out << "    " << wide_literal(units) << " L\"\\0\"\n";
+        next += units.size() + 1;
+    }
+    out << "    ;\n\n";
+
     std::vector<const Message*> by_label;
     for (const auto& m : messages) {
         const auto label = static_cast<std::size_t>(m.label);
@@ -111,10 +123,10 @@ void emit_catalogue(std::ostream& out, const std::vector<Message>& messages)
     out << "const DeliveredText delivered_texts[] = {\n";
     for (const Message* m : by_label) {
         if (m == nullptr) {
-            out << "    {nullptr, 0},\n";
+            out << "    {0, 0, false},\n";
             continue;
         }
-        out << "    {wide_" << ids.at(m->text) << ", " << delivered(m->text).size() << "},\n";
+        out << "    {" << offsets.at(m->text) << ", " << delivered(m->text).size() << ", true},\n";
     }
     out << "};\nconst int delivered_text_count = " << by_label.size()
         << ";\n\n} // namespace tnlang::catalog\n";

@@ -1,0 +1,108 @@
+// Runs the benchmarks, then prints each group's ratios against the
+// module's own entry: how many times longer the other ways take.
+//
+//   tnlang_benchmarks [--tnlang_markdown=FILE] [benchmark flags]
+#include <benchmark/benchmark.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Keeps every run's time per iteration, by group and contender ("group/who").
+class RatioCollector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.benchmark_name();
+            const std::size_t slash = name.find('/');
+            const std::string group = name.substr(0, slash);
+            const std::string who = slash == std::string::npos ? name : name.substr(slash + 1);
+            if (results_[group].empty())
+                order_.push_back(group);
+            results_[group].emplace_back(who, run.GetAdjustedRealTime());
+        }
+    }
+
+    // A Markdown table: the module's entry first in each group.
+    std::string table() const
+    {
+        std::ostringstream out;
+        out << "| Task | Contender | Time per run | Ratio to tnlang |\n|---|---|---:|---:|\n";
+        for (const std::string& group : order_) {
+            const auto& rows = results_.at(group);
+            double ours = 0;
+            for (const auto& [who, time] : rows)
+                if (who.rfind("tnlang", 0) == 0)
+                    ours = time;
+            for (const auto& [who, time] : rows) {
+                char line[64];
+                std::snprintf(line, sizeof line, "%.3g %s", time, unit());
+                out << "| " << group << " | " << who << " | " << line << " | ";
+                if (ours > 0) {
+                    std::snprintf(line, sizeof line, "%.2f", time / ours);
+                    out << line;
+                }
+                out << " |\n";
+            }
+        }
+        return out.str();
+    }
+
+private:
+    static const char* unit() { return "ns"; }
+    std::vector<std::string> order_;
+    std::map<std::string, std::vector<std::pair<std::string, double>>> results_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // mbstowcs, the peer's way to wide text, needs a UTF-8 locale.
+    if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr) {
+        std::fprintf(stderr, "tnlang_benchmarks: the C.UTF-8 locale is not available\n");
+        return 1;
+    }
+    std::string markdown;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        const char* prefix = "--tnlang_markdown=";
+        if (std::strncmp(argv[i], prefix, std::strlen(prefix)) == 0)
+            markdown = argv[i] + std::strlen(prefix);
+        else
+            args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    RatioCollector reporter;
+    benchmark::SetDefaultTimeUnit(benchmark::kNanosecond);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const std::string table = reporter.table();
+    std::cout << "\nRatios (time of each contender / time of tnlang; above 1 means tnlang is faster):\n\n"
+              << table;
+    if (!markdown.empty()) {
+        std::ofstream file(markdown);
+        file << table;
+        if (!file) {
+            std::fprintf(stderr, "tnlang_benchmarks: cannot write %s\n", markdown.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,82 @@
+#include "peer_formats.hpp"
+
+#include <cstdio>
+#include <cwchar>
+
+#include "format/directive.hpp"
+#include "tnlangJP.h"
+
+namespace tnlang::bench {
+
+namespace {
+
+std::wstring flags_and_sizes(const format::Directive& d)
+{
+    std::wstring s;
+    if (d.left_justify) s += L'-';
+    if (d.alternate) s += L'#';
+    if (d.zero_fill) s += L'0';
+    if (d.width != 0) s += std::to_wstring(d.width);
+    if (d.precision != 0) s += L'.' + std::to_wstring(d.precision);
+    return s;
+}
+
+} // namespace
+
+std::wstring peer_format(const std::wstring& format)
+{
+    using format::Conversion;
+    std::wstring out;
+    for (const wchar_t* p = format.c_str(); *p != L'\0';) {
+        if (*p != L'%') {
+            out += *p++;
+            continue;
+        }
+        if (p[1] == L'%') {
+            out += L"%%";
+            p += 2;
+            continue;
+        }
+        format::Directive d;
+        p = format::parse_directive(p + 1, d);
+        const std::wstring spec = L"%" + flags_and_sizes(d);
+        switch (d.conversion) {
+        case Conversion::wide_string: out += spec + L"ls"; break;
+        case Conversion::narrow_string: out += spec + L"s"; break;
+        case Conversion::wide_char: out += spec + L"lc"; break;
+        case Conversion::narrow_char: out += spec + L"c"; break;
+        case Conversion::pointer: out += L"%08X"; break;
+        case Conversion::unrecognised:
+            if (!d.left_justify && d.precision < d.width)
+                out += std::wstring(d.width - d.precision, L' ');
+            break;
+        default: out += spec + static_cast<wchar_t>(d.letter); break;
+        }
+    }
+    return out;
+}
+
+std::vector<FormatCase> format_cases()
+{
+    std::vector<FormatCase> cases;
+    for (int label = 0; label < msg_get_number_of_messages(); ++label) {
+        wchar_t text[300];
+        tlng_get_string(text, static_cast<MessageLabel_t>(label));
+        FormatCase c{label, text, peer_format(text), testing::arguments_for(text)};
+        if (c.arguments.count == 0)
+            continue;
+        wchar_t ours[600];
+        wchar_t theirs[600];
+        testing::format_with(ours, 600, c.format.c_str(), c.arguments);
+        const auto& s = c.arguments.slots;
+        std::swprintf(theirs, 600, c.peer_format.c_str(), s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+        if (std::wcscmp(ours, theirs) != 0) {
+            std::fprintf(stderr, "label %d left out: the two engines write different texts\n", label);
+            continue;
+        }
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+} // namespace tnlang::bench
