@@ -217,4 +217,55 @@ TEST(Duplicate, CopiesOnTheHeap)
     std::free(wide);
 }
 
+// Sources end right before an unreadable page and destinations' last
+// allowed unit does too: a read past a terminator or a write past a bound
+// crashes.  The unbounded copies and appends (st_strcat, st_wstrcat,
+// st_char_to_oem) may write as far as their source reaches and are left out.
+TEST(GuardPages, BoundedCopiesAndReadersStayInside)
+{
+    GuardedString<char> narrow("abcdef");
+    GuardedString<wchar_t> wide(L"abcdef");
+    EXPECT_EQ(st_strlen(narrow.get()), 6u);
+    EXPECT_EQ(st_wstrlen(wide.get()), 6u);
+
+    char* copy = st_strdup(narrow.get());
+    EXPECT_STREQ(copy, "abcdef");
+    std::free(copy);
+    wchar_t* wide_copy = st_wstrdup(wide.get());
+    EXPECT_EQ(std::wstring(wide_copy), L"abcdef");
+    std::free(wide_copy);
+
+    Guarded<char> counted(8);
+    st_strncpy(counted.data(), narrow.get(), 8);
+    EXPECT_EQ(std::string(counted.data(), 8), std::string("abcdef\0\0", 8));
+    Guarded<wchar_t> wide_counted(8);
+    st_wstrncpy(wide_counted.data(), wide.get(), 8);
+    EXPECT_EQ(std::wstring(wide_counted.data(), 8), std::wstring(L"abcdef\0\0", 8));
+
+    Guarded<char> field(9);
+    st_strcpy_padd(field.data(), narrow.get(), 9, '.');
+    EXPECT_EQ(std::string(field.data(), 9), "abcdef...");
+    Guarded<wchar_t> wide_field(9);
+    st_wstrcpypad(wide_field.data(), wide.get(), 9, L'.');
+    EXPECT_EQ(std::wstring(wide_field.data(), 9), L"abcdef...");
+
+    Guarded<char> appended(5);
+    std::strcpy(appended.data(), "xy");
+    st_strcat_max(appended.data(), narrow.get(), 5);
+    EXPECT_STREQ(appended.data(), "xyab");
+    Guarded<wchar_t> wide_appended(5);
+    std::wcscpy(wide_appended.data(), L"xy");
+    st_wstrcat_max(wide_appended.data(), wide.get(), 5);
+    EXPECT_EQ(std::wstring(wide_appended.data()), L"xyab");
+
+    Guarded<char> counted_append(6);
+    std::strcpy(counted_append.data(), "xy");
+    st_strncat(counted_append.data(), narrow.get(), 3);
+    EXPECT_STREQ(counted_append.data(), "xyabc");
+    Guarded<wchar_t> wide_counted_append(6);
+    std::wcscpy(wide_counted_append.data(), L"xy");
+    st_wstrncat(wide_counted_append.data(), wide.get(), 3);
+    EXPECT_EQ(std::wstring(wide_counted_append.data()), L"xyabc");
+}
+
 } // namespace
