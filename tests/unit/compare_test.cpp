@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/guarded.hpp"
+#include "support/unit_types.hpp"
 #include "unit/scoped_locale.hpp"
 
 namespace {
@@ -19,11 +20,9 @@ using tnlang::testing::Guarded;
 using tnlang::testing::GuardedString;
 using tnlang::testing::Latin1Locale;
 using tnlang::testing::ScopedLocale;
-
-template <class Unit> std::basic_string<Unit> text(const char* ascii)
-{
-    return std::basic_string<Unit>(ascii, ascii + std::strlen(ascii));
-}
+using tnlang::testing::text;
+using tnlang::testing::UnitName;
+using tnlang::testing::UnitTypes;
 
 int strnicmp_of(const char* a, const char* b, unsigned int n) { return st_strnicmp(a, b, n); }
 int strnicmp_of(const wchar_t* a, const wchar_t* b, unsigned int n) { return st_wstrnicmp(a, b, n); }
@@ -120,7 +119,6 @@ TEST(StrIcmp, NullCountsAsEmptyAndOnlyThenGivesMinusOneOrOne)
 // --- st_strnicmp / st_wstrnicmp -----------------------------------------------
 
 template <class Unit> class BoundedFoldedCompare : public ::testing::Test {};
-using UnitTypes = ::testing::Types<char, wchar_t>;
 TYPED_TEST_SUITE(BoundedFoldedCompare, UnitTypes);
 
 struct BoundedCase {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "support/guarded.hpp"
+#include "support/unit_types.hpp"
 #include "unit/scoped_locale.hpp"
 
 namespace {
@@ -20,12 +21,9 @@ using tnlang::testing::for_each_test_locale;
 using tnlang::testing::Guarded;
 using tnlang::testing::GuardedString;
 using tnlang::testing::ScopedLocale;
-
-// ASCII text (embedded NULs allowed) in either unit type.
-template <class Unit> std::basic_string<Unit> text(std::string_view ascii)
-{
-    return std::basic_string<Unit>(ascii.begin(), ascii.end());
-}
+using tnlang::testing::text;
+using tnlang::testing::UnitName;
+using tnlang::testing::UnitTypes;
 
 // Units written out one by one, for values no literal holds.
 std::wstring units(std::initializer_list<wchar_t> list) { return std::wstring(list); }
@@ -62,13 +60,6 @@ void skip_suffix_of(char* s) { st_skip_trailing_semicolon1(s); }
 void skip_suffix_of(wchar_t* s) { st_wskip_trailing_semicolon1(s); }
 
 template <class Unit> class EditBothWidths : public ::testing::Test {};
-using UnitTypes = ::testing::Types<char, wchar_t>;
-struct UnitName {
-    template <class Unit> static std::string GetName(int)
-    {
-        return sizeof(Unit) == 1 ? "Narrow" : "Wide";
-    }
-};
 TYPED_TEST_SUITE(EditBothWidths, UnitTypes, UnitName);
 
 // --- case ----------------------------------------------------------------

@@ -13,17 +13,16 @@
 #include <gtest/gtest.h>
 
 #include "support/guarded.hpp"
+#include "support/unit_types.hpp"
 
 namespace {
 
 using namespace std::literals;
 using tnlang::testing::Guarded;
 using tnlang::testing::GuardedString;
-
-template <class Unit> std::basic_string<Unit> text(std::string_view ascii)
-{
-    return std::basic_string<Unit>(ascii.begin(), ascii.end());
-}
+using tnlang::testing::text;
+using tnlang::testing::UnitName;
+using tnlang::testing::UnitTypes;
 
 template <class Unit> std::basic_string<Unit> whole(const Guarded<Unit>& buffer)
 {
@@ -48,13 +47,6 @@ char* longest_of(const char* s, unsigned int* n) { return st_get_longest_word(s,
 wchar_t* longest_of(const wchar_t* s, unsigned int* n) { return st_wget_longest_word(s, n); }
 
 template <class Unit> class Layout : public ::testing::Test {};
-using UnitTypes = ::testing::Types<char, wchar_t>;
-struct UnitName {
-    template <class Unit> static std::string GetName(int)
-    {
-        return sizeof(Unit) == 1 ? "Narrow" : "Wide";
-    }
-};
 TYPED_TEST_SUITE(Layout, UnitTypes, UnitName);
 
 // The buffer is exactly size units.  It holds the start of the old text and
