@@ -16,7 +16,13 @@ install(FILES ${PROJECT_BINARY_DIR}/tnlangJPConfig.cmake
               ${PROJECT_BINARY_DIR}/tnlangJPConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/tnlangJP)
 
+# cmake --install --prefix, or a packager, may install to another prefix than
+# the configured one, and a .pc file cannot find its own place: it gets the
+# prefix when installing.  The first pass fills in everything else.
+set(TNLANG_PC_PREFIX "@CMAKE_INSTALL_PREFIX@")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/tnlangJP.pc.in
-  ${PROJECT_BINARY_DIR}/tnlangJP.pc @ONLY)
+  ${PROJECT_BINARY_DIR}/tnlangJP.pc.install @ONLY)
+install(CODE "configure_file([[${PROJECT_BINARY_DIR}/tnlangJP.pc.install]]
+  [[${PROJECT_BINARY_DIR}/tnlangJP.pc]] @ONLY)")
 install(FILES ${PROJECT_BINARY_DIR}/tnlangJP.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,4 +1,7 @@
-/* The module's header after the C library's own string headers. */
+/* The module's header after the C library's own string headers.  With
+ * POSIX 2008 visible the C library declares wcsdup() as well, and both
+ * declarations must agree. */
+#define _POSIX_C_SOURCE 200809L
 #include <string.h>
 #include <wchar.h>
 

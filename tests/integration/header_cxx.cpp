@@ -1,4 +1,5 @@
-// The module's header before the C library's own string headers.
+// The module's header before the C library's own string headers: the
+// C library's wcsdup() declaration must agree with the module's.
 #include "tnlangJP.h"
 
 #include <cstring>
@@ -6,5 +7,6 @@
 #include <string.h>
 #include <wchar.h>
 
-wchar_t* (*const duplicate)(const wchar_t*) = wcsdup;
 static_assert(sizeof(MessageLabel_t) == 4, "labels are 32-bit");
+// Not const: a const one would have internal linkage and count as unused.
+wchar_t* (*duplicate_before_libc)(const wchar_t*) = wcsdup;
