@@ -8,6 +8,9 @@
 #include "support/label_arguments.hpp"
 #include "tnlangJP.h"
 
+// The project builds with hidden visibility; the C library must see these.
+#define INTERPOSED __attribute__((visibility("default")))
+
 extern "C" {
 void* __libc_malloc(std::size_t);
 void* __libc_calloc(std::size_t, std::size_t);
@@ -17,13 +20,15 @@ void* __libc_memalign(std::size_t, std::size_t);
 
 namespace {
 
-thread_local bool counting = false;
-thread_local std::size_t allocations = 0;
+// volatile: the compiler must not move the flag's stores across calls into
+// the C library, which it may take to never call back into this file.
+thread_local volatile bool counting = false;
+thread_local volatile std::size_t allocations = 0;
 
 void note()
 {
     if (counting)
-        ++allocations;
+        allocations = allocations + 1;
 }
 
 // Counts the allocations made inside one piece of work.
@@ -38,25 +43,25 @@ template <class Work> std::size_t allocations_during(Work work)
 
 } // namespace
 
-extern "C" void* malloc(std::size_t size)
+extern "C" INTERPOSED void* malloc(std::size_t size)
 {
     note();
     return __libc_malloc(size);
 }
 
-extern "C" void* calloc(std::size_t count, std::size_t size)
+extern "C" INTERPOSED void* calloc(std::size_t count, std::size_t size)
 {
     note();
     return __libc_calloc(count, size);
 }
 
-extern "C" void* realloc(void* p, std::size_t size)
+extern "C" INTERPOSED void* realloc(void* p, std::size_t size)
 {
     note();
     return __libc_realloc(p, size);
 }
 
-extern "C" void* aligned_alloc(std::size_t alignment, std::size_t size)
+extern "C" INTERPOSED void* aligned_alloc(std::size_t alignment, std::size_t size)
 {
     note();
     return __libc_memalign(alignment, size);

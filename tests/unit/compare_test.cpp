@@ -329,7 +329,11 @@ TEST(WcsIcmp, FoldsOnlyAsciiCapitalsToLowerCaseInEveryLocale)
 
 TEST(WcsIcmp, SecondNameIsTheSameEntry)
 {
-    EXPECT_EQ(&st_wstricmp, &wcsicmp);
+    // Through volatile copies: a compiler may take two declared functions to
+    // have distinct addresses and fold a direct comparison.
+    int (*volatile second)(const wchar_t*, const wchar_t*) = &st_wstricmp;
+    int (*volatile first)(const wchar_t*, const wchar_t*) = &wcsicmp;
+    EXPECT_EQ(second, first);
 }
 
 // Outside the contract; the entry treats a NULL as the empty string.
