@@ -58,12 +58,20 @@ std::string describe(const Directives& directives)
 
 Contract read_contract(const std::string& path, Diagnostics& diagnostics)
 {
-    Contract contract;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         diagnostics.error(path, 0, "cannot be opened");
-        return contract;
+        return {};
     }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse_contract(text.str(), path, diagnostics);
+}
+
+Contract parse_contract(std::string_view text, const std::string& name, Diagnostics& diagnostics)
+{
+    Contract contract;
+    std::istringstream in{std::string(text)};
     int line_number = 0;
     for (std::string line; std::getline(in, line);) {
         ++line_number;
@@ -72,18 +80,18 @@ Contract read_contract(const std::string& path, Diagnostics& diagnostics)
         std::istringstream fields(line);
         long label = -1;
         if (!(fields >> label) || label < 0) {
-            diagnostics.error(path, line_number, "expected a label number and its directives");
+            diagnostics.error(name, line_number, "expected a label number and its directives");
             continue;
         }
         Directives directives;
         for (std::string d; fields >> d;) {
             // Each entry must read as exactly one directive.
             if (directives_of(d) != Directives{d})
-                diagnostics.error(path, line_number, label, "\"" + d + "\" is not one directive");
+                diagnostics.error(name, line_number, label, "\"" + d + "\" is not one directive");
             directives.push_back(d);
         }
         if (!contract.emplace(label, directives).second)
-            diagnostics.error(path, line_number, label, "listed twice");
+            diagnostics.error(name, line_number, label, "listed twice");
     }
     return contract;
 }

@@ -19,6 +19,9 @@ using Contract = std::map<long, Directives>;
 
 Contract read_contract(const std::string& path, Diagnostics& diagnostics);
 
+// The same from the contract's text; name stands for the file in messages.
+Contract parse_contract(std::string_view text, const std::string& name, Diagnostics& diagnostics);
+
 // The directives of a UTF-8 text in order, each written as it stands from
 // its '%' to its conversion letter.  A directive that the engine does not
 // recognise is written with the character that ends it ("%f", "%2)"),

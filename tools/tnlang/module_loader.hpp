@@ -1,0 +1,50 @@
+// Loading a language module the way the host does.
+#ifndef TNLANG_CLI_MODULE_LOADER_HPP
+#define TNLANG_CLI_MODULE_LOADER_HPP
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tnlangJP.h"
+
+namespace tnlang::cli {
+
+using Tswprintf = int (*)(wchar_t* buf, unsigned int n, const wchar_t* fmt, ...);
+
+// The module beside this executable: the one built with it in the build
+// tree, else the installed one, else the installed name on the loader path.
+std::string default_module_path();
+
+// dlopen, an instance record holding the handle, init_lib(record, 1),
+// tlng_init(table); then the exported entries tnlang uses.  Everything is
+// reached through the module, which stays loaded for the object's life.
+// Throws Failure naming what is missing.
+class Module {
+public:
+    explicit Module(const std::string& path);
+
+    const TnlangFunctionTable_t& table() const { return table_; }
+    Tswprintf tswprintf() const { return tswprintf_; }
+    int message_count() const { return message_count_(); }
+    const MessageRecord_t* records() const { return records_; }
+    // The records that the exported TarnText symbol spans, when its size is known.
+    std::optional<std::size_t> records_in_symbol() const { return records_in_symbol_; }
+
+private:
+    void* symbol(const char* name) const;
+
+    std::string path_;
+    std::unique_ptr<void, int (*)(void*)> handle_;
+    TnlangInstance_t record_{};
+    TnlangFunctionTable_t table_{};
+    Tswprintf tswprintf_ = nullptr;
+    int (*message_count_)() = nullptr;
+    const MessageRecord_t* records_ = nullptr;
+    std::optional<std::size_t> records_in_symbol_;
+};
+
+} // namespace tnlang::cli
+
+#endif

@@ -1,0 +1,54 @@
+#include <cwchar>
+#include <string>
+
+#include "arguments.hpp"
+#include "commands.hpp"
+#include "errors.hpp"
+#include "expand.hpp"
+#include "labels.hpp"
+#include "utf8_text.hpp"
+
+namespace tnlang::cli {
+
+namespace {
+
+// Room for any text of the catalogue (at most 298 units) with long arguments.
+constexpr unsigned int expanded_units = 4096;
+// What the host's buffer for a retrieved text holds.
+constexpr std::size_t retrieved_units = 300;
+
+} // namespace
+
+void show(const Module& module, const Catalogue& catalogue, const Invocation& invocation,
+          std::ostream& out)
+{
+    const long label = label_in(catalogue, invocation.operands.front());
+    wchar_t text[retrieved_units] = {};
+    module.table().get_string(text, static_cast<MessageLabel_t>(label));
+    // A module that leaves the text unterminated is still read inside the buffer.
+    text[retrieved_units - 1] = L'\0';
+    const std::string utf8 = utf8_from_wide(text, std::wcslen(text));
+    if (invocation.raw) {
+        out << utf8 << '\n';
+        return;
+    }
+
+    const auto slots = argument_slots(utf8);
+    if (slots.size() > max_arguments)
+        throw Failure("label " + std::to_string(label) + " takes " +
+                      std::to_string(slots.size()) + " arguments; tnlang passes at most " +
+                      std::to_string(max_arguments));
+    const std::vector<std::string> typed(invocation.operands.begin() + 1,
+                                         invocation.operands.end());
+    const Arguments arguments(label, slots, typed);
+
+    std::wstring expanded(expanded_units, L'\0');
+    const int length = expand(module.tswprintf(), expanded.data(), expanded_units, text,
+                              arguments.values());
+    if (length < 0)
+        throw UsageError("the expanded text of label " + std::to_string(label) +
+                         " does not fit " + std::to_string(expanded_units) + " units");
+    out << utf8_from_wide(expanded.data(), static_cast<std::size_t>(length)) << '\n';
+}
+
+} // namespace tnlang::cli

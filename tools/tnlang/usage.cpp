@@ -1,0 +1,50 @@
+#include "usage.hpp"
+
+namespace tnlang::cli {
+
+const char* const help_text = R"(Usage: tnlang [--module PATH] COMMAND [OPTIONS] [OPERANDS]
+
+Loads a TARN language module as the host does and shows its texts.
+
+Commands:
+  show LABEL [ARG...]      The text of LABEL (0 to 1514) as the host receives
+                           it, expanded by the module's _tswprintf with one
+                           ARG per directive that takes an argument:
+                             %s %S           a string
+                             %c %C           a character (the first of ARG)
+                             %d %i %u %x %X %p
+                                             a 32-bit integer, decimal (may be
+                                             negative) or 0x followed by hex
+                           A directive the engine does not know ("%f") takes
+                           none.  %S, %hs, %C and %hc take bytes, which the
+                           engine widens one by one.
+  show --raw LABEL         The text as it is, with its directives.
+  list [FROM[-TO]]         LABEL<TAB>TEXT for each label, in label order, with
+                           \n, \t and \\ escaped (and other control bytes as
+                           octal escapes).
+    --grep TEXT            Only the texts that contain TEXT.
+  export --format msg|tsv  The whole catalogue as a gencat message source
+                           ($quote ", $set 1, LABEL "TEXT") or as TSV.
+  check                    1515 labels, each once, and each text carrying the
+                           directives that the host passes (the contract the
+                           build checks, compiled into tnlang).  Prints each
+                           problem.
+
+Options:
+  --module PATH            The module to load (default: the libtnlangJP built
+                           or installed beside tnlang, else libtnlangJP.so.1
+                           on the loader path).
+  --help, --version
+
+Options go before show's LABEL: every word behind it is an ARG.
+Output is UTF-8 in any locale; a unit that is no Unicode character prints
+as U+FFFD.  show prints the text as retrieved (at most 298 units) and a
+newline; list and export print the catalogue's texts whole.
+
+Exit status: 0 done; 1 check found problems, or the module could not be
+loaded or used; 2 a usage error or bad input.
+)";
+
+const char* const version_text = "tnlang " TNLANG_VERSION "\n";
+
+} // namespace tnlang::cli
