@@ -39,18 +39,18 @@ std::wstring peer_format(const std::wstring& format)
         }
         format::Directive d;
         p = format::parse_directive(p + 1, d);
-        const std::wstring spec = L"%" + flags_and_sizes(d);
+        const std::wstring head = L"%" + flags_and_sizes(d);
         switch (d.conversion) {
-        case Conversion::wide_string: out += spec + L"ls"; break;
-        case Conversion::narrow_string: out += spec + L"s"; break;
-        case Conversion::wide_char: out += spec + L"lc"; break;
-        case Conversion::narrow_char: out += spec + L"c"; break;
+        case Conversion::wide_string: out += head + L"ls"; break;
+        case Conversion::narrow_string: out += head + L"s"; break;
+        case Conversion::wide_char: out += head + L"lc"; break;
+        case Conversion::narrow_char: out += head + L"c"; break;
         case Conversion::pointer: out += L"%08X"; break;
         case Conversion::unrecognised:
             if (!d.left_justify && d.precision < d.width)
                 out += std::wstring(d.width - d.precision, L' ');
             break;
-        default: out += spec + static_cast<wchar_t>(d.letter); break;
+        default: out += head + static_cast<wchar_t>(d.letter); break;
         }
     }
     return out;
