@@ -10,22 +10,29 @@ namespace {
 
 const wchar_t newline[] = L"\n";
 constexpr unsigned short newline_units = 1;
+
 Text text_or_empty(MessageLabel_t label)
 {
     const Text text = find_text(label);
     return text.units != nullptr ? text : Text{L"", 0};
 }
 
+// Texts have at most 298 units, so they always fit a 300-unit buffer whole,
+// with room for a newline.  Returns the length copied.
+unsigned short copy_whole(wchar_t* buffer, MessageLabel_t label)
+{
+    const Text text = text_or_empty(label);
+    std::wmemcpy(buffer, text.units, text.length + 1u);
+    return text.length;
+}
+
 } // namespace
 
-// Texts have at most 298 units, so they always fit the 300-unit buffer
-// whole, with room for a newline.
 extern "C" wchar_t* tlng_get_string(wchar_t* buffer, MessageLabel_t label)
 {
     if (buffer == nullptr)
         return nullptr;
-    const Text text = text_or_empty(label);
-    std::wmemcpy(buffer, text.units, text.length + 1u);
+    copy_whole(buffer, label);
     return buffer;
 }
 
@@ -33,12 +40,9 @@ extern "C" wchar_t* tlng_get_string_ret(wchar_t* buffer, MessageLabel_t label)
 {
     if (buffer == nullptr)
         return nullptr;
-    const Text text = text_or_empty(label);
-    std::wmemcpy(buffer, text.units, text.length + 1u);
-    if (text.length == 0 || text.units[text.length - 1] != L'\n') {
-        buffer[text.length] = L'\n';
-        buffer[text.length + 1] = L'\0';
-    }
+    const unsigned short length = copy_whole(buffer, label);
+    if (length == 0 || buffer[length - 1] != L'\n')
+        std::wmemcpy(buffer + length, newline, newline_units + 1u);
     return buffer;
 }
 
