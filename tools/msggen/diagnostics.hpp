@@ -10,9 +10,13 @@ namespace msggen {
 
 class Diagnostics {
 public:
+    // A line of 0 names the file as a whole.
     void error(const std::string& file, int line, const std::string& what)
     {
-        std::cerr << file << ':' << line << ": " << what << '\n';
+        std::cerr << file;
+        if (line > 0)
+            std::cerr << ':' << line;
+        std::cerr << ": " << what << '\n';
         ++count_;
     }
     void error(const std::string& file, int line, long label, const std::string& what)
