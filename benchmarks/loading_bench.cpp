@@ -3,36 +3,18 @@
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <nl_types.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "scratch.hpp"
 #include "tnlangJP.h"
 
 namespace {
 
-// A private copy of the module: the benchmark binary has the module loaded
-// already, and dlopen of that same file would only count a reference.
-const std::string& module_copy()
-{
-    static const std::string path = [] {
-        namespace fs = std::filesystem;
-        const fs::path dir = fs::temp_directory_path() / ("tnlang-bench-" + std::to_string(getpid()));
-        fs::create_directories(dir);
-        const fs::path copy = dir / "libtnlangJP-copy.so";
-        fs::copy_file(TNLANG_MODULE_PATH, copy, fs::copy_options::overwrite_existing);
-        std::atexit([] { std::filesystem::remove_all(std::filesystem::path(module_copy()).parent_path()); });
-        return copy.string();
-    }();
-    return path;
-}
-
 void loading_tnlang(benchmark::State& state)
 {
-    const std::string& path = module_copy();
+    const std::string& path = tnlang::bench::module_copy();
     wchar_t buffer[300];
     for (auto _ : state) {
         TnlangInstance_t record = {nullptr, dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL), nullptr, nullptr};
@@ -51,9 +33,10 @@ void loading_tnlang(benchmark::State& state)
 
 void loading_catopen(benchmark::State& state)
 {
+    const std::string& peer = tnlang::bench::peer_catalogue();
     wchar_t buffer[300];
     for (auto _ : state) {
-        nl_catd catalogue = catopen(TNLANG_PEER_CATALOGUE, 0);
+        nl_catd catalogue = catopen(peer.c_str(), 0);
         benchmark::DoNotOptimize(std::mbstowcs(buffer, catgets(catalogue, 1, 1168, ""), 300));
         catclose(catalogue);
     }

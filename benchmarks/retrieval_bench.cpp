@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "scratch.hpp"
 #include "support/plain_retrieval.hpp"
 #include "tnlangJP.h"
 
@@ -16,7 +17,7 @@ constexpr unsigned short small_size = 16;
 
 nl_catd peer_catalogue()
 {
-    static const nl_catd catalogue = catopen(TNLANG_PEER_CATALOGUE, 0);
+    static const nl_catd catalogue = catopen(tnlang::bench::peer_catalogue().c_str(), 0);
     return catalogue;
 }
 

@@ -9,36 +9,12 @@
 #include <map>
 #include <string>
 
+#include "support/peer_catalogue.hpp"
 #include "tnlangJP.h"
 
 namespace {
 
 const std::string scratch = TNLANG_SCRATCH_DIR;
-
-void gencat(const std::string& source, const std::string& catalogue)
-{
-    std::remove(catalogue.c_str());
-    // gencat reads its source in the locale's encoding.
-    const std::string command = "LC_ALL=C.UTF-8 gencat '" + catalogue + "' '" + source + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
-
-// POSIX message numbers start at 1, so glibc's gencat drops message 0; a copy
-// with every number raised by one lets catgets show label 0 as well.
-std::string shifted_copy(const std::string& source)
-{
-    const std::string copy = scratch + "/ja-shifted.msg";
-    std::ifstream in(source);
-    std::ofstream out(copy);
-    for (std::string line; std::getline(in, line);) {
-        const std::size_t digits = line.find_first_not_of("0123456789");
-        if (digits == 0 || digits == std::string::npos || line[0] == '$')
-            out << line << '\n';
-        else
-            out << std::stol(line.substr(0, digits)) + 1 << line.substr(digits) << '\n';
-    }
-    return copy;
-}
 
 std::map<int, const char*> catalogue_texts()
 {
@@ -65,14 +41,17 @@ void expect_catgets_matches(const std::string& catalogue, int offset, int first_
 TEST(GencatCatalogue, CatgetsGivesBackEveryText)
 {
     const std::string catalogue = scratch + "/ja.cat";
-    gencat(TNLANG_MESSAGE_SOURCE, catalogue);
+    ASSERT_TRUE(tnlang::testing::run_gencat(TNLANG_MESSAGE_SOURCE, catalogue));
     expect_catgets_matches(catalogue, 0, 1);
 }
 
 TEST(GencatCatalogue, LabelZeroThroughAShiftedCopy)
 {
+    // Label 0 needs message number 1: a copy numbers every label one higher.
+    const std::string shifted = scratch + "/ja-shifted.msg";
     const std::string catalogue = scratch + "/ja-shifted.cat";
-    gencat(shifted_copy(TNLANG_MESSAGE_SOURCE), catalogue);
+    ASSERT_TRUE(tnlang::testing::write_shifted_source(TNLANG_MESSAGE_SOURCE, shifted));
+    ASSERT_TRUE(tnlang::testing::run_gencat(shifted, catalogue));
     expect_catgets_matches(catalogue, 1, 0);
 }
 
