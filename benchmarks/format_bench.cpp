@@ -7,8 +7,7 @@
 #include "peer_formats.hpp"
 
 #if TNLANG_HAVE_FMT
-#include <fmt/printf.h>
-#include <fmt/xchar.h>
+#include "fmt_formats.hpp"
 #endif
 
 namespace {
@@ -48,23 +47,24 @@ void format_swprintf(benchmark::State& state)
     finish(state);
 }
 
+BENCHMARK(format_tnlang)->Name("formatting, catalogue texts/tnlang _tswprintf");
+BENCHMARK(format_swprintf)->Name("formatting, catalogue texts/glibc swprintf");
+
 #if TNLANG_HAVE_FMT
-// fmt's printf-syntax formatter, into a bounded buffer.
 void format_fmt(benchmark::State& state)
 {
+    static const std::vector<tnlang::bench::FmtCase> fmt_cases = tnlang::bench::fmt_cases(cases());
     wchar_t out[300];
     for (auto _ : state)
-        for (const FormatCase& c : cases()) {
-            const auto& s = c.arguments.slots;
-            const std::wstring text = fmt::sprintf(c.peer_format, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
-            benchmark::DoNotOptimize(std::wcsncpy(out, text.c_str(), 299));
+        for (const auto& c : fmt_cases) {
+            const auto r = fmt::vformat_to_n(out, std::size_t{299}, fmt::wstring_view(c.format), fmt::wformat_args(c.arguments));
+            *r.out = L'\0';
+            benchmark::DoNotOptimize(out);
         }
-    finish(state);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * fmt_cases.size()));
+    state.counters["texts"] = static_cast<double>(fmt_cases.size());
 }
-BENCHMARK(format_fmt)->Name("formatting, catalogue texts/fmt::sprintf");
+BENCHMARK(format_fmt)->Name("formatting, catalogue texts/fmt::format_to_n");
 #endif
 
 } // namespace
-
-BENCHMARK(format_tnlang)->Name("formatting, catalogue texts/tnlang _tswprintf");
-BENCHMARK(format_swprintf)->Name("formatting, catalogue texts/glibc swprintf");
