@@ -11,17 +11,11 @@ namespace {
 const wchar_t newline[] = L"\n";
 constexpr unsigned short newline_units = 1;
 
-Text text_or_empty(MessageLabel_t label)
-{
-    const Text text = find_text(label);
-    return text.units != nullptr ? text : Text{L"", 0};
-}
-
 // Texts have at most 298 units, so they always fit a 300-unit buffer whole,
 // with room for a newline.  Returns the length copied.
 unsigned short copy_whole(wchar_t* buffer, MessageLabel_t label)
 {
-    const Text text = text_or_empty(label);
+    const Text text = find_text(label);
     std::wmemcpy(buffer, text.units, text.length + 1u);
     return text.length;
 }
@@ -50,7 +44,7 @@ extern "C" unsigned short tlng_strncpy(wchar_t* dst, unsigned short size, Messag
 {
     if (size == 0)
         return 0;
-    const Text text = text_or_empty(label);
+    const Text text = find_text(label);
     const unsigned short stored = text.length < size ? text.length : static_cast<unsigned short>(size - 1);
     std::wmemcpy(dst, text.units, stored);
     dst[stored] = L'\0';

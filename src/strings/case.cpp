@@ -58,17 +58,14 @@ char flip_narrow(char c)
     return c;
 }
 
-// ASCII units use the fixed classes; above 0x7F (negative units included)
-// the locale's classes decide.
+// ASCII units use the fixed classes; above 0x7F the locale's classes
+// decide, and a negative unit is neither upper nor lower case.
 wchar_t flip_wide(wchar_t c)
 {
-    const std::uint32_t code = code_of(c);
-    const auto unit = static_cast<std::wint_t>(c);
-    const bool upper = code <= 0x7F ? ascii::is_upper(code) : std::iswupper(unit) != 0;
-    const bool lower = code <= 0x7F ? ascii::is_lower(code) : std::iswlower(unit) != 0;
-    if (upper)
+    using tnlang::strings::in_wide_class;
+    if (in_wide_class(c, ascii::is_upper, [](std::wint_t u) { return std::iswupper(u); }))
         return wide_lower(c);
-    if (lower)
+    if (in_wide_class(c, ascii::is_lower, [](std::wint_t u) { return std::iswlower(u); }))
         return wide_upper(c);
     return c;
 }

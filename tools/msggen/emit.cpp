@@ -101,13 +101,18 @@ void emit_catalogue(std::ostream& out, const std::vector<Message>& messages)
     // The delivered texts stand one after the other, each with its NUL, in
     // one array; the index holds offsets rather than pointers, so loading
     // the module has nothing to relocate for it.
-    std::map<std::string, std::size_t> offsets;
+    struct Placed {
+        std::size_t offset;
+        std::size_t length;
+    };
+    std::map<std::string, Placed> placed;
     std::size_t next = 0;
     out << "const wchar_t delivered_units[] =\n";
     for (const auto& m : messages) {
-        if (!offsets.emplace(m.text, next).second)
+        if (placed.count(m.text) != 0)
             continue;
         const std::u32string units = delivered(m.text);
+        placed.emplace(m.text, Placed{next, units.size()});
         out << "    " << wide_literal(units) << " L\"\\0\"\n";
         next += units.size() + 1;
     }
@@ -126,7 +131,8 @@ void emit_catalogue(std::ostream& out, const std::vector<Message>& messages)
             out << "    {0, 0, false},\n";
             continue;
         }
-        out << "    {" << offsets.at(m->text) << ", " << delivered(m->text).size() << ", true},\n";
+        const Placed& p = placed.at(m->text);
+        out << "    {" << p.offset << ", " << p.length << ", true},\n";
     }
     out << "};\nconst int delivered_text_count = " << by_label.size()
         << ";\n\n} // namespace tnlang::catalog\n";
