@@ -118,9 +118,10 @@ TNLANG_API unsigned short tlng_strncpy(wchar_t *dst, unsigned short size, Messag
 TNLANG_API unsigned short tlng_strncpy_ret(wchar_t *dst, unsigned short size, MessageLabel_t label);
 
 /* Appends the text of label to the wide string str in a buffer of size
- * units, cut to fit and terminated.  When the string already fills
- * size units or more, nothing is written and 0 is returned; otherwise
- * returns the new length. */
+ * units, cut to fit and terminated.  str is read no further than size
+ * units: when no NUL lies among them (the string fills the buffer, however
+ * long it is), nothing is written and 0 is returned; otherwise returns the
+ * new length. */
 TNLANG_API unsigned short tlng_strncat(wchar_t *str, unsigned short size, MessageLabel_t label);
 
 /* As tlng_strncat() with tlng_strncpy_ret(): the appended text ends with a
@@ -204,8 +205,9 @@ TNLANG_API char *st_strcat(char *dst, const char *src);
 TNLANG_API wchar_t *st_wstrcat(wchar_t *dst, const wchar_t *src);
 
 /* Bounded appends into dst of size units: the combined text is cut to
- * size - 1 units and terminated; when dst already holds size units or
- * more nothing changes.  Return dst. */
+ * size - 1 units and terminated.  dst is read no further than size units:
+ * when no NUL lies among them nothing changes (a size of 0 reads nothing).
+ * Return dst. */
 TNLANG_API char *st_strcat_max(char *dst, const char *src, unsigned int size);
 TNLANG_API wchar_t *st_wstrcat_max(wchar_t *dst, const wchar_t *src, unsigned int size);
 

@@ -1,4 +1,6 @@
 // The six retrieval entries of the language function table.
+#include <wchar.h> // wcsnlen (POSIX)
+
 #include <cwchar>
 
 #include "message/lookup.hpp"
@@ -66,9 +68,11 @@ namespace {
 
 using Store = unsigned short (*)(wchar_t*, unsigned short, MessageLabel_t);
 
+// The string is measured within its buffer only, so a string that fills
+// the buffer, or holds no NUL within it, is never read beyond size units.
 unsigned short append(Store store, wchar_t* str, unsigned short size, MessageLabel_t label)
 {
-    const auto length = static_cast<unsigned short>(st_wstrlen(str));
+    const auto length = static_cast<unsigned short>(wcsnlen(str, size));
     if (size <= length)
         return 0;
     const unsigned short stored = store(str + length, static_cast<unsigned short>(size - length), label);

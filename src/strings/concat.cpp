@@ -1,6 +1,9 @@
 // Appends: unbounded, bounded by the buffer size, and counted.
 #include "tnlangJP.h"
 
+#include <string.h> // strnlen (POSIX)
+#include <wchar.h>  // wcsnlen (POSIX)
+
 #include <cstring>
 #include <cwchar>
 
@@ -17,9 +20,11 @@ extern "C" wchar_t* st_wstrcat(wchar_t* dst, const wchar_t* src)
     return std::wcscat(dst, src);
 }
 
+// dst is measured within size only: a buffer with no NUL among its size
+// units is full, and nothing beyond it is read.
 extern "C" char* st_strcat_max(char* dst, const char* src, unsigned int size)
 {
-    const std::size_t length = std::strlen(dst);
+    const std::size_t length = strnlen(dst, size);
     if (length < size)
         st_strcpy(dst + length, src, size - static_cast<unsigned int>(length));
     return dst;
@@ -27,7 +32,7 @@ extern "C" char* st_strcat_max(char* dst, const char* src, unsigned int size)
 
 extern "C" wchar_t* st_wstrcat_max(wchar_t* dst, const wchar_t* src, unsigned int size)
 {
-    const std::size_t length = st_wstrlen(dst);
+    const std::size_t length = wcsnlen(dst, size);
     if (length < size)
         st_wstrcpy(dst + length, src, size - static_cast<unsigned int>(length));
     return dst;

@@ -1,15 +1,21 @@
 // Copies, appends, lengths and duplicates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "support/guarded.hpp"
+#include "support/unit_types.hpp"
 #include "tnlangJP.h"
 
 using tnlang::testing::Guarded;
 using tnlang::testing::GuardedString;
+using tnlang::testing::text;
+using tnlang::testing::UnitName;
+using tnlang::testing::UnitTypes;
 
 namespace {
 
@@ -167,6 +173,49 @@ TEST(BoundedAppend, NeverExceedsSize)
         if (std::strlen(c.dst) < c.size) {
             EXPECT_EQ(wide[c.size], L'#');
         }
+    }
+}
+
+char* append_within(char* dst, const char* src, unsigned int size)
+{
+    return st_strcat_max(dst, src, size);
+}
+
+wchar_t* append_within(wchar_t* dst, const wchar_t* src, unsigned int size)
+{
+    return st_wstrcat_max(dst, src, size);
+}
+
+template <class Unit> class BoundedAppendMeasure : public ::testing::Test {};
+TYPED_TEST_SUITE(BoundedAppendMeasure, UnitTypes, UnitName);
+
+struct AppendBufferCase {
+    std::string_view before; // all size units of the buffer, NULs included
+    unsigned int size;
+    std::string_view after;
+};
+
+// dst is measured within its size: a buffer with no NUL among its size
+// units is full and stays as it was.  The buffer's last unit lies right
+// before the guard page, so a read beyond it crashes.
+TYPED_TEST(BoundedAppendMeasure, ReadsNoUnitOfDstBeyondTheSize)
+{
+    using namespace std::string_view_literals;
+    const AppendBufferCase cases[] = {
+        {"xxxxx"sv, 5, "xxxxx"sv},
+        {"xxxx\0"sv, 5, "xxxx\0"sv},
+        {"xx\0##"sv, 5, "xxab\0"sv},
+        {"\0####"sv, 5, "ab\0##"sv},
+        {""sv, 0, ""sv},
+    };
+    const auto src = text<TypeParam>("ab");
+    for (const AppendBufferCase& c : cases) {
+        Guarded<TypeParam> dst(c.size);
+        const auto before = text<TypeParam>(c.before);
+        std::copy(before.begin(), before.end(), dst.data());
+        EXPECT_EQ(append_within(dst.data(), src.c_str(), c.size), dst.data());
+        EXPECT_EQ(std::basic_string<TypeParam>(dst.data(), c.size), text<TypeParam>(c.after))
+            << "size " << c.size;
     }
 }
 

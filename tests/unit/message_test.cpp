@@ -184,4 +184,34 @@ TEST(StrncatRet, EndsTheAppendedTextWithANewline)
     EXPECT_EQ(std::wstring(dst.data()), L"ab\n");
 }
 
+// The existing string is measured within size only: one that fills its
+// buffer (no NUL among the first size units, or a string far longer than
+// 65535 units) leaves no room, so nothing changes and the result is 0.
+TEST(Strncat, MeasuresTheStringWithinTheSize)
+{
+    using Append = unsigned short (*)(wchar_t*, unsigned short, MessageLabel_t);
+    struct Case {
+        const char* entry;
+        Append append;
+    };
+    for (const Case& c : {Case{"tlng_strncat", tlng_strncat}, Case{"tlng_strncat_ret", tlng_strncat_ret}}) {
+        // No terminator before the guard page.
+        Guarded<wchar_t> full(300);
+        full.fill(L'x');
+        EXPECT_EQ(c.append(full.data(), 300, track_too_short), 0) << c.entry;
+        EXPECT_EQ(std::wstring(full.data(), 300), std::wstring(300, L'x')) << c.entry;
+
+        // 65541 units: a 16-bit length would be 5.
+        std::wstring longer(65541, L'x');
+        EXPECT_EQ(c.append(&longer[0], 300, track_too_short), 0) << c.entry;
+        EXPECT_EQ(longer, std::wstring(65541, L'x')) << c.entry;
+
+        // A string one unit shorter than the size still takes the append.
+        Guarded<wchar_t> room(300);
+        room.fill(L'x');
+        room[298] = L'\0';
+        EXPECT_EQ(c.append(room.data(), 300, empty_text), c.append == tlng_strncat ? 298 : 299) << c.entry;
+    }
+}
+
 } // namespace
