@@ -1,6 +1,7 @@
 // Code page store, UTF-8 to wide, wide to UTF-8 and paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -173,6 +174,28 @@ TEST(ToNarrow, CutsAtAByte)
     EXPECT_STREQ(exact.data(), "\xE3\x81");
 }
 
+// The conversion writes straight into dst; what it leaves there is the
+// whole UTF-8 text cut by the bounded copy, at every size and every byte of
+// a sequence, with nothing written past size bytes.
+TEST(ToNarrow, EverySizeGivesTheWholeTextCutAtAByte)
+{
+    const std::wstring kana(400, L'\u3042');
+    for (const wchar_t* src : {L"", L"abc", L"a\u00E9\u3042\U0001F600z", kana.c_str()}) {
+        const std::string whole = tnlang::encoding::Utf8(src).c_str();
+        for (unsigned int size = 0; size <= whole.size() + 2; ++size) {
+            Guarded<char> dst(size);
+            dst.fill('#');
+            EXPECT_EQ(st_wchar_to_char(dst.data(), src, size), dst.data());
+            std::string expected(size, '#');
+            if (size > 0) {
+                const std::size_t kept = std::min<std::size_t>(whole.size(), size - 1);
+                expected.replace(0, kept + 1, whole.substr(0, kept) + '\0');
+            }
+            EXPECT_EQ(std::string(dst.data(), size), expected) << "size " << size;
+        }
+    }
+}
+
 TEST(ToNarrow, LongTextsAreCutToTheCallersSize)
 {
     const std::wstring text(1500, L'x');
@@ -195,6 +218,11 @@ TEST(ToNarrow, SurrogateThrowsAndLeavesDestination)
     const wchar_t src[] = {L'a', 0xD800, L'\0'};
     EXPECT_THROW(st_wchar_to_char(dst, src, 8), std::range_error);
     EXPECT_STREQ(dst, "old");
+    // The whole text is checked first, also the part that the size cuts
+    // away, and also when nothing would be written.
+    EXPECT_THROW(st_wchar_to_char_cp(dst, src, 2, 932), std::range_error);
+    EXPECT_STREQ(dst, "old");
+    EXPECT_THROW(st_wchar_to_char_usercp(nullptr, src, 0, 65001), std::range_error);
 }
 
 struct PathCase {
