@@ -9,7 +9,7 @@ using tnlang::encoding::encode_within;
 
 // A path is never cut inside a character: one that does not fit ends
 // before it, and a unit that cannot be encoded ends the path where it stands.
-extern "C" char* st_wcharpath_to_charpath(char* dst, const wchar_t* path, unsigned int size)
+extern "C" char* st_wcharpath_to_charpath(char* dst, const wchar_t* path, unsigned int size) TNLANG_NOEXCEPT
 {
     if (dst == nullptr || size == 0)
         return dst;

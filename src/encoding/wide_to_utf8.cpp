@@ -23,6 +23,12 @@ extern "C" char* st_wchar_to_char(char* dst, const wchar_t* src, unsigned int si
     return dst;
 }
 
+// The check a C host makes first, since it cannot catch the range error.
+extern "C" unsigned short st_wisunicode(const wchar_t* s) TNLANG_NOEXCEPT
+{
+    return s != nullptr && all_scalar_values(s);
+}
+
 extern "C" char* st_wchar_to_char_cp(char* dst, const wchar_t* src, unsigned int size,
                                      int /*code_page*/)
 {

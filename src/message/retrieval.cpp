@@ -24,7 +24,7 @@ unsigned short copy_whole(wchar_t* buffer, MessageLabel_t label)
 
 } // namespace
 
-extern "C" wchar_t* tlng_get_string(wchar_t* buffer, MessageLabel_t label)
+extern "C" wchar_t* tlng_get_string(wchar_t* buffer, MessageLabel_t label) TNLANG_NOEXCEPT
 {
     if (buffer == nullptr)
         return nullptr;
@@ -32,7 +32,7 @@ extern "C" wchar_t* tlng_get_string(wchar_t* buffer, MessageLabel_t label)
     return buffer;
 }
 
-extern "C" wchar_t* tlng_get_string_ret(wchar_t* buffer, MessageLabel_t label)
+extern "C" wchar_t* tlng_get_string_ret(wchar_t* buffer, MessageLabel_t label) TNLANG_NOEXCEPT
 {
     if (buffer == nullptr)
         return nullptr;
@@ -42,7 +42,7 @@ extern "C" wchar_t* tlng_get_string_ret(wchar_t* buffer, MessageLabel_t label)
     return buffer;
 }
 
-extern "C" unsigned short tlng_strncpy(wchar_t* dst, unsigned short size, MessageLabel_t label)
+extern "C" unsigned short tlng_strncpy(wchar_t* dst, unsigned short size, MessageLabel_t label) TNLANG_NOEXCEPT
 {
     if (size == 0)
         return 0;
@@ -54,7 +54,7 @@ extern "C" unsigned short tlng_strncpy(wchar_t* dst, unsigned short size, Messag
 }
 
 // The newline is appended even to a text that already ends with one.
-extern "C" unsigned short tlng_strncpy_ret(wchar_t* dst, unsigned short size, MessageLabel_t label)
+extern "C" unsigned short tlng_strncpy_ret(wchar_t* dst, unsigned short size, MessageLabel_t label) TNLANG_NOEXCEPT
 {
     if (size <= newline_units)
         return 0;
@@ -81,12 +81,12 @@ unsigned short append(Store store, wchar_t* str, unsigned short size, MessageLab
 
 } // namespace
 
-extern "C" unsigned short tlng_strncat(wchar_t* str, unsigned short size, MessageLabel_t label)
+extern "C" unsigned short tlng_strncat(wchar_t* str, unsigned short size, MessageLabel_t label) TNLANG_NOEXCEPT
 {
     return append(tlng_strncpy, str, size, label);
 }
 
-extern "C" unsigned short tlng_strncat_ret(wchar_t* str, unsigned short size, MessageLabel_t label)
+extern "C" unsigned short tlng_strncat_ret(wchar_t* str, unsigned short size, MessageLabel_t label) TNLANG_NOEXCEPT
 {
     return append(tlng_strncpy_ret, str, size, label);
 }

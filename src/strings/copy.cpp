@@ -8,7 +8,7 @@
 
 using tnlang::strings::copy_cut;
 
-extern "C" char* st_strcpy(char* dst, const char* src, unsigned int size)
+extern "C" char* st_strcpy(char* dst, const char* src, unsigned int size) TNLANG_NOEXCEPT
 {
     if (dst == nullptr || src == nullptr || size == 0)
         return dst;
@@ -18,7 +18,7 @@ extern "C" char* st_strcpy(char* dst, const char* src, unsigned int size)
 
 // The wide copy empties dst before any other test, so a missing text still
 // leaves a valid empty string behind.
-extern "C" wchar_t* st_wstrcpy(wchar_t* dst, const wchar_t* src, unsigned int size)
+extern "C" wchar_t* st_wstrcpy(wchar_t* dst, const wchar_t* src, unsigned int size) TNLANG_NOEXCEPT
 {
     if (dst == nullptr)
         return nullptr;
@@ -29,14 +29,14 @@ extern "C" wchar_t* st_wstrcpy(wchar_t* dst, const wchar_t* src, unsigned int si
     return dst;
 }
 
-extern "C" char* st_strncpy(char* dst, const char* src, unsigned int count)
+extern "C" char* st_strncpy(char* dst, const char* src, unsigned int count) TNLANG_NOEXCEPT
 {
     if (dst == nullptr || src == nullptr || count == 0)
         return dst;
     return std::strncpy(dst, src, count);
 }
 
-extern "C" wchar_t* st_wstrncpy(wchar_t* dst, const wchar_t* src, unsigned int count)
+extern "C" wchar_t* st_wstrncpy(wchar_t* dst, const wchar_t* src, unsigned int count) TNLANG_NOEXCEPT
 {
     if (dst == nullptr || src == nullptr || count == 0)
         return dst;

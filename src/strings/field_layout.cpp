@@ -46,32 +46,32 @@ template <class Unit> Unit* space_string(Unit* buf, unsigned int size)
 
 } // namespace
 
-extern "C" char* st_adapt_length(char* buf, unsigned int size)
+extern "C" char* st_adapt_length(char* buf, unsigned int size) TNLANG_NOEXCEPT
 {
     return adapt_length(buf, size);
 }
 
-extern "C" wchar_t* st_wadapt_length(wchar_t* buf, unsigned int size)
+extern "C" wchar_t* st_wadapt_length(wchar_t* buf, unsigned int size) TNLANG_NOEXCEPT
 {
     return adapt_length(buf, size);
 }
 
-extern "C" char* st_center_string(char* dst, const char* src, unsigned int size)
+extern "C" char* st_center_string(char* dst, const char* src, unsigned int size) TNLANG_NOEXCEPT
 {
     return center(dst, src, size);
 }
 
-extern "C" wchar_t* st_wcenter_string(wchar_t* dst, const wchar_t* src, unsigned int size)
+extern "C" wchar_t* st_wcenter_string(wchar_t* dst, const wchar_t* src, unsigned int size) TNLANG_NOEXCEPT
 {
     return center(dst, src, size);
 }
 
-extern "C" char* st_space_string(char* buf, unsigned int size)
+extern "C" char* st_space_string(char* buf, unsigned int size) TNLANG_NOEXCEPT
 {
     return space_string(buf, size);
 }
 
-extern "C" wchar_t* st_wspace_string(wchar_t* buf, unsigned int size)
+extern "C" wchar_t* st_wspace_string(wchar_t* buf, unsigned int size) TNLANG_NOEXCEPT
 {
     return space_string(buf, size);
 }

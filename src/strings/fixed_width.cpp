@@ -23,19 +23,19 @@ template <class Unit> void copy_field(Unit* dst, const Unit* src, unsigned int w
 
 } // namespace
 
-extern "C" void st_strcpy_padd(char* dst, const char* src, unsigned int width, char fill)
+extern "C" void st_strcpy_padd(char* dst, const char* src, unsigned int width, char fill) TNLANG_NOEXCEPT
 {
     copy_field(dst, src, width, fill);
 }
 
-extern "C" void st_wstrcpy_padd(wchar_t* dst, const wchar_t* src, unsigned int width, wchar_t fill)
+extern "C" void st_wstrcpy_padd(wchar_t* dst, const wchar_t* src, unsigned int width, wchar_t fill) TNLANG_NOEXCEPT
 {
     copy_field(dst, src, width, fill);
 }
 
 // Same field as st_wstrcpy_padd, built the wcsncpy way: NUL-fill first, then
 // the fill unit over the NULs behind the text.
-extern "C" void st_wstrcpypad(wchar_t* dst, const wchar_t* src, unsigned int width, wchar_t fill)
+extern "C" void st_wstrcpypad(wchar_t* dst, const wchar_t* src, unsigned int width, wchar_t fill) TNLANG_NOEXCEPT
 {
     std::wcsncpy(dst, src, width);
     const std::size_t length = std::wcslen(src);

@@ -225,6 +225,34 @@ TEST(ToNarrow, SurrogateThrowsAndLeavesDestination)
     EXPECT_THROW(st_wchar_to_char_usercp(nullptr, src, 0, 65001), std::range_error);
 }
 
+// What a C host checks before converting, since it cannot catch the range
+// error: exactly the texts that convert without throwing pass.
+TEST(ToNarrow, ScalarCheckPassesExactlyTheTextsThatConvert)
+{
+    struct Case {
+        wchar_t unit;
+        unsigned short passes;
+    };
+    const Case cases[] = {
+        {L'a', 1}, {0xD7FF, 1}, {0xE000, 1}, {0x10FFFF, 1}, {0xD800, 0},
+        {0xDFFF, 0}, {0x110000, 0}, {static_cast<wchar_t>(-1), 0},
+    };
+    for (const Case& c : cases) {
+        GuardedString<wchar_t> src(std::wstring(L"x") + c.unit + L"y");
+        EXPECT_EQ(st_wisunicode(src.get()), c.passes) << std::hex << static_cast<unsigned>(c.unit);
+        char dst[16];
+        bool threw = false;
+        try {
+            st_wchar_to_char(dst, src.get(), sizeof dst);
+        } catch (const std::range_error&) {
+            threw = true;
+        }
+        EXPECT_EQ(threw, c.passes == 0) << std::hex << static_cast<unsigned>(c.unit);
+    }
+    EXPECT_EQ(st_wisunicode(L""), 1);
+    EXPECT_EQ(st_wisunicode(nullptr), 0);
+}
+
 struct PathCase {
     const wchar_t* path;
     unsigned int size;

@@ -43,7 +43,8 @@ TEST(ModuleEntry, StoresTheRecordWhateverTheIndex)
     EXPECT_EQ(StaticHandle.search_path[3], nullptr);
 
     TnlangInstance_t record = {nullptr, nullptr, nullptr, nullptr};
-    for (int index : {0, 2, 3, -1}) {
+    // The record holds no loader handle, so index 1 gives NULL as well.
+    for (int index : {0, 1, 2, 3, -1}) {
         TnlangInstance_t other = record;
         EXPECT_EQ(init_lib(&other, index), nullptr) << index;
         EXPECT_EQ(LibInstance, &other);
