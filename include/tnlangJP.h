@@ -206,12 +206,16 @@ TNLANG_API char *st_wcharpath_to_charpath(char *dst, const wchar_t *path, unsign
  * ---------------------------------------------------------------------- */
 
 /* Bounded copy into dst of size bytes: at most size - 1 bytes and a NUL.
- * A NULL dst or src, or a size of 0, writes nothing.  Returns dst. */
+ * src is read no further than its NUL or its first size bytes, so it needs
+ * no NUL within them.  A NULL dst or src, or a size of 0, writes nothing
+ * and reads nothing.  Returns dst. */
 TNLANG_API char *st_strcpy(char *dst, const char *src, unsigned int size) TNLANG_NOEXCEPT;
 
 /* Bounded wide copy.  Stores NUL in dst[0] first, even for a size of 0, so
  * dst needs at least one unit; then at most size - 1 units and a NUL.  A
- * NULL or empty src leaves dst empty.  Returns dst, or NULL for a NULL dst. */
+ * NULL or empty src, or a size of 0, leaves dst empty.  src is read no
+ * further than its NUL or its first size units (nothing for a size of 0).
+ * Returns dst, or NULL for a NULL dst. */
 TNLANG_API wchar_t *st_wstrcpy(wchar_t *dst, const wchar_t *src, unsigned int size) TNLANG_NOEXCEPT;
 
 /* strncpy()/wcsncpy() with count; a NULL dst or src, or a count of 0,
@@ -221,7 +225,8 @@ TNLANG_API char *st_strncpy(char *dst, const char *src, unsigned int count) TNLA
 TNLANG_API wchar_t *st_wstrncpy(wchar_t *dst, const wchar_t *src, unsigned int count) TNLANG_NOEXCEPT;
 
 /* Fixed-width field: exactly width units, src cut to width or followed by
- * fill; no terminator is stored.  width is at most 65535. */
+ * fill; no terminator is stored.  src is read no further than its NUL or
+ * its first width units.  width is at most 65535. */
 TNLANG_API void st_strcpy_padd(char *dst, const char *src, unsigned int width, char fill) TNLANG_NOEXCEPT;
 TNLANG_API void st_wstrcpy_padd(wchar_t *dst, const wchar_t *src, unsigned int width, wchar_t fill) TNLANG_NOEXCEPT;
 TNLANG_API void st_wstrcpypad(wchar_t *dst, const wchar_t *src, unsigned int width, wchar_t fill) TNLANG_NOEXCEPT;
@@ -413,7 +418,8 @@ TNLANG_API int st_strerror(int err, char *dst, unsigned int size) TNLANG_NOEXCEP
 TNLANG_API char *st_adapt_length(char *buf, unsigned int size) TNLANG_NOEXCEPT;
 TNLANG_API wchar_t *st_wadapt_length(wchar_t *buf, unsigned int size) TNLANG_NOEXCEPT;
 /* Centres src in dst of size units (size - 1 visible units, terminated);
- * dst and src must not overlap; size 0 writes nothing.  Returns dst. */
+ * dst and src must not overlap; size 0 writes nothing.  src is read no
+ * further than its NUL or its first size units.  Returns dst. */
 TNLANG_API char *st_center_string(char *dst, const char *src, unsigned int size) TNLANG_NOEXCEPT;
 TNLANG_API wchar_t *st_wcenter_string(wchar_t *dst, const wchar_t *src, unsigned int size) TNLANG_NOEXCEPT;
 /* size - 1 spaces and a NUL; size 0 writes nothing.  Returns buf. */

@@ -1,11 +1,12 @@
 // Appends: unbounded, bounded by the buffer size, and counted.
 #include "tnlangJP.h"
 
-#include <string.h> // strnlen (POSIX)
-#include <wchar.h>  // wcsnlen (POSIX)
-
 #include <cstring>
 #include <cwchar>
+
+#include "strings/bounded_length.hpp"
+
+using tnlang::strings::bounded_length;
 
 extern "C" char* st_strcat(char* dst, const char* src) TNLANG_NOEXCEPT
 {
@@ -24,7 +25,7 @@ extern "C" wchar_t* st_wstrcat(wchar_t* dst, const wchar_t* src) TNLANG_NOEXCEPT
 // units is full, and nothing beyond it is read.
 extern "C" char* st_strcat_max(char* dst, const char* src, unsigned int size) TNLANG_NOEXCEPT
 {
-    const std::size_t length = strnlen(dst, size);
+    const std::size_t length = bounded_length(dst, size);
     if (length < size)
         st_strcpy(dst + length, src, size - static_cast<unsigned int>(length));
     return dst;
@@ -32,7 +33,7 @@ extern "C" char* st_strcat_max(char* dst, const char* src, unsigned int size) TN
 
 extern "C" wchar_t* st_wstrcat_max(wchar_t* dst, const wchar_t* src, unsigned int size) TNLANG_NOEXCEPT
 {
-    const std::size_t length = wcsnlen(dst, size);
+    const std::size_t length = bounded_length(dst, size);
     if (length < size)
         st_wstrcpy(dst + length, src, size - static_cast<unsigned int>(length));
     return dst;

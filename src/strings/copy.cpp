@@ -23,7 +23,7 @@ extern "C" wchar_t* st_wstrcpy(wchar_t* dst, const wchar_t* src, unsigned int si
     if (dst == nullptr)
         return nullptr;
     dst[0] = L'\0';
-    if (src == nullptr || src[0] == L'\0' || size == 0)
+    if (src == nullptr || size == 0 || src[0] == L'\0')
         return dst;
     copy_cut(dst, src, size);
     return dst;
