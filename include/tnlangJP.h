@@ -39,11 +39,12 @@
 #define TNLANG_WCSDUP_THROW
 #endif
 
-/* Every function promises C++ callers not to throw, except the three
- * conversions to narrow text (st_wchar_to_char and its variants), whose
- * range error is part of their contract.  A fault that raised an exception
- * inside one of the others would end the process at the module's boundary
- * (std::terminate) instead of unwinding through the host's C frames. */
+/* A function marked TNLANG_NOEXCEPT promises C++ callers not to throw: a
+ * fault that raised an exception inside it would end the process at the
+ * module's boundary (std::terminate) instead of unwinding through the
+ * host's C frames.  The conversions to narrow text (st_wchar_to_char and
+ * its variants) are not marked: their range error is part of their
+ * contract. */
 #ifdef __cplusplus
 #define TNLANG_NOEXCEPT noexcept
 #else
@@ -449,13 +450,13 @@ TNLANG_API wchar_t *st_wget_longest_word(const wchar_t *s, unsigned int *n) TNLA
  * conversions c C s S d i u x X p; integers are 32-bit).  The text is cut
  * to n - 1 units and terminated for n >= 1; n of 0 writes nothing.  Returns
  * its length, or -1 once it reaches n - 1 units (or would pass INT_MAX). */
-TNLANG_API int _tvsnprintfW(wchar_t *buf, unsigned int n, const wchar_t *fmt, va_list args) TNLANG_NOEXCEPT;
-TNLANG_API int _tswprintf(wchar_t *buf, unsigned int n, const wchar_t *fmt, ...) TNLANG_NOEXCEPT;
+TNLANG_API int _tvsnprintfW(wchar_t *buf, unsigned int n, const wchar_t *fmt, va_list args);
+TNLANG_API int _tswprintf(wchar_t *buf, unsigned int n, const wchar_t *fmt, ...);
 
 /* Narrow printf into buf of n bytes (vsnprintf semantics): at most n - 1
  * bytes and a NUL, nothing for n of 0.  Returns the length the whole text
  * would have, or a negative value on an output error. */
-TNLANG_API int _tsnprintf(char *buf, unsigned int n, const char *fmt, ...) TNLANG_NOEXCEPT TNLANG_PRINTF(3, 4);
+TNLANG_API int _tsnprintf(char *buf, unsigned int n, const char *fmt, ...) TNLANG_PRINTF(3, 4);
 
 #ifdef __cplusplus
 } /* extern "C" */

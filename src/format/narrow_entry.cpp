@@ -5,7 +5,7 @@
 
 #include "tnlangJP.h"
 
-extern "C" int _tsnprintf(char* buf, unsigned int n, const char* fmt, ...) TNLANG_NOEXCEPT
+extern "C" int _tsnprintf(char* buf, unsigned int n, const char* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);

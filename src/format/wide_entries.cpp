@@ -4,7 +4,7 @@
 #include "format/engine.hpp"
 #include "tnlangJP.h"
 
-extern "C" int _tvsnprintfW(wchar_t* buf, unsigned int n, const wchar_t* fmt, va_list args) TNLANG_NOEXCEPT
+extern "C" int _tvsnprintfW(wchar_t* buf, unsigned int n, const wchar_t* fmt, va_list args)
 {
     // A va_list parameter may be an adjusted array; the engine works on a
     // copy it can take by reference.
@@ -15,7 +15,7 @@ extern "C" int _tvsnprintfW(wchar_t* buf, unsigned int n, const wchar_t* fmt, va
     return result;
 }
 
-extern "C" int _tswprintf(wchar_t* buf, unsigned int n, const wchar_t* fmt, ...) TNLANG_NOEXCEPT
+extern "C" int _tswprintf(wchar_t* buf, unsigned int n, const wchar_t* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);
