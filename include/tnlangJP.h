@@ -402,8 +402,9 @@ TNLANG_API unsigned long st_wstrtoul(const wchar_t *str, wchar_t **end, int base
 TNLANG_API int st_wtoi(const wchar_t *str) TNLANG_NOEXCEPT;
 
 /* sscanf(str, fmt, target) with fmt cut to 1024 bytes; fmt may hold one
- * storing conversion.  Returns the items stored (0 or 1), or -1 when the
- * input ends first or fmt is NULL. */
+ * storing conversion.  fmt is read no further than its NUL or its first
+ * 1025 bytes.  Returns the items stored (0 or 1), or -1 when the input ends
+ * first or fmt is NULL. */
 TNLANG_API int st_stscanf1i(const char *str, const char *fmt, void *target) TNLANG_NOEXCEPT;
 
 /* Copies the system's message for err into dst of size bytes, cut and
