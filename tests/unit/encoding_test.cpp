@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "encoding/utf8.hpp"
 #include "support/guarded.hpp"
@@ -129,6 +130,42 @@ TEST(ToWideUserCodePage, ShortInputIsNotReadPastItsEnd)
     GuardedString<char> in("\xEF");
     wchar_t out[11];
     EXPECT_EQ(std::wstring(st_char_to_wchar_usercp(out, in.get(), 10, 65001)), L"");
+}
+
+// The mark is skipped before the count applies: behind a mark, 3 + count
+// bytes are read, and no more (the input ends right before a guard page,
+// with no NUL); another code page reads nothing at all.
+TEST(ToWideUserCodePage, ReadsTheMarkAndCountBytesBehindIt)
+{
+    struct Case {
+        std::string_view bytes; // all of the input, no NUL
+        unsigned int count;
+        int code_page;
+        std::wstring_view text; // the units behind the start marker
+    };
+    using namespace std::string_view_literals;
+    const Case cases[] = {
+        {"\xEF\xBB\xBF" "abc"sv, 3, 65001, L"abc"sv},
+        {"abc"sv, 3, 65001, L"abc"sv},
+        {"\xEF\xBB\xBF" "a"sv, 1, 65001, L"a"sv},
+        {"\xEF\xBB\xBF"sv, 0, 65001, L""sv},
+        {""sv, 5, 932, L""sv},
+    };
+    for (const Case& c : cases) {
+        Guarded<char> in(c.bytes.size());
+        std::copy(c.bytes.begin(), c.bytes.end(), in.data());
+        wchar_t out[8];
+        std::wmemset(out, canary, 8);
+        wchar_t* const text = st_char_to_wchar_usercp(out, in.data(), c.count, c.code_page);
+        if (c.code_page != 65001) {
+            EXPECT_EQ(text, out);
+            EXPECT_EQ(out[0], L'\0');
+            continue;
+        }
+        EXPECT_EQ(text, out + 1) << c.count;
+        EXPECT_EQ(std::wstring_view(text, c.text.size()), c.text) << c.count;
+        EXPECT_EQ(text[c.count], canary) << c.count; // count units filled: no NUL
+    }
 }
 
 TEST(Utf8, EncodesEveryPlane)
