@@ -196,16 +196,16 @@ TEST(Strncat, MeasuresTheStringWithinTheSize)
         Append append;
     };
     for (const Case& c : {Case{"tlng_strncat", tlng_strncat}, Case{"tlng_strncat_ret", tlng_strncat_ret}}) {
+        // 65541 units: a 16-bit length would be 5.
+        std::wstring longer(65541, L'x');
+        EXPECT_EQ(c.append(&longer[0], 300, track_too_short), 0) << c.entry;
+        EXPECT_EQ(longer.find_first_not_of(L'x'), std::wstring::npos) << c.entry; // where it was written
+
         // No terminator before the guard page.
         Guarded<wchar_t> full(300);
         full.fill(L'x');
         EXPECT_EQ(c.append(full.data(), 300, track_too_short), 0) << c.entry;
         EXPECT_EQ(std::wstring(full.data(), 300), std::wstring(300, L'x')) << c.entry;
-
-        // 65541 units: a 16-bit length would be 5.
-        std::wstring longer(65541, L'x');
-        EXPECT_EQ(c.append(&longer[0], 300, track_too_short), 0) << c.entry;
-        EXPECT_EQ(longer, std::wstring(65541, L'x')) << c.entry;
 
         // A string one unit shorter than the size still takes the append.
         Guarded<wchar_t> room(300);
