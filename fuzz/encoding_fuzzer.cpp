@@ -11,8 +11,9 @@
 // allocation of exactly count units, count + 1 for the marker variant, or
 // size bytes) and nothing behind the terminator touched; nothing read
 // beyond the count, or beyond the input's terminator; a unit that is no
-// scalar value gives the range error and leaves the output alone, and no
-// exception leaks anything (LeakSanitizer watches the fuzz build).
+// scalar value gives the range error and leaves the output alone (and
+// st_wisunicode says so beforehand), and no exception leaks anything
+// (LeakSanitizer watches the fuzz build).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -107,6 +108,7 @@ void fuzz_to_narrow(const std::wstring& units, unsigned int size, std::uint8_t c
     const auto buffer = exact_buffer<char>(size, {}, narrow_canary);
     char* const dst = null_dst ? nullptr : buffer.get();
     const std::optional<std::string> expected = encode(units);
+    check(st_wisunicode(src.get()) == (expected ? 1 : 0), "the check tells which texts convert");
     char* result = nullptr;
     try {
         switch (choice % 3) {

@@ -6,12 +6,12 @@ extern "C" {
 int st_ActiveCodePage = 0;
 }
 
-extern "C" void st_SetActiveCodePage(int code_page)
+extern "C" void st_SetActiveCodePage(int code_page) TNLANG_NOEXCEPT
 {
     st_ActiveCodePage = code_page;
 }
 
-extern "C" int st_GetCodePage(void)
+extern "C" int st_GetCodePage(void) TNLANG_NOEXCEPT
 {
     return st_ActiveCodePage;
 }

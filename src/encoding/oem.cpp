@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-extern "C" char* st_char_to_oem(const char* src, char* dst)
+extern "C" char* st_char_to_oem(const char* src, char* dst) TNLANG_NOEXCEPT
 {
     return std::strcpy(dst, src);
 }
 
-extern "C" char* st_oem_to_char(const char* src, char* dst)
+extern "C" char* st_oem_to_char(const char* src, char* dst) TNLANG_NOEXCEPT
 {
     return std::strcpy(dst, src);
 }

@@ -15,7 +15,7 @@ constexpr wchar_t start_marker = 0xFFFE;
 
 } // namespace
 
-extern "C" wchar_t* st_char_to_wchar(wchar_t* out, const char* in, unsigned int count)
+extern "C" wchar_t* st_char_to_wchar(wchar_t* out, const char* in, unsigned int count) TNLANG_NOEXCEPT
 {
     iconv_t converter = iconv_open(toCode, fromCode);
     if (converter == reinterpret_cast<iconv_t>(-1)) {
@@ -37,13 +37,13 @@ extern "C" wchar_t* st_char_to_wchar(wchar_t* out, const char* in, unsigned int 
 }
 
 extern "C" wchar_t* st_char_to_wchar_cp(wchar_t* out, const char* in, unsigned int count,
-                                        int /*code_page*/)
+                                        int /*code_page*/) TNLANG_NOEXCEPT
 {
     return st_char_to_wchar(out, in, count);
 }
 
 extern "C" wchar_t* st_char_to_wchar_usercp(wchar_t* out, const char* in, unsigned int count,
-                                            int code_page)
+                                            int code_page) TNLANG_NOEXCEPT
 {
     if (code_page != utf8_code_page) {
         out[0] = L'\0';

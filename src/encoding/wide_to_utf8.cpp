@@ -1,13 +1,32 @@
-// Wide to UTF-8, cut at a byte to the caller's size.
+// Wide to UTF-8, cut at a byte to the caller's size.  Nothing is allocated,
+// so the only exception these entries can raise is the range error for a
+// unit that cannot be encoded.
 #include "tnlangJP.h"
 
-#include "encoding/utf8.hpp"
+#include <stdexcept>
 
+#include "encoding/utf8_encode.hpp"
+
+using tnlang::encoding::all_scalar_values;
+using tnlang::encoding::Cut;
+using tnlang::encoding::encode_within;
+
+// The whole of src is checked before anything is written, whatever the
+// size, so a bad unit throws and dst stays as it was.
 extern "C" char* st_wchar_to_char(char* dst, const wchar_t* src, unsigned int size)
 {
-    const tnlang::encoding::Utf8 text(src);
-    st_strcpy(dst, text.c_str(), size);
+    if (!all_scalar_values(src))
+        throw std::range_error("wstring_convert: to_bytes error");
+    if (dst == nullptr || size == 0)
+        return dst;
+    *encode_within(src, dst, size - 1, Cut::at_byte) = '\0';
     return dst;
+}
+
+// The check a C host makes first, since it cannot catch the range error.
+extern "C" unsigned short st_wisunicode(const wchar_t* s) TNLANG_NOEXCEPT
+{
+    return s != nullptr && all_scalar_values(s);
 }
 
 extern "C" char* st_wchar_to_char_cp(char* dst, const wchar_t* src, unsigned int size,

@@ -20,19 +20,21 @@ TnlangInstance_t* LibInstance = &StaticHandle;
 
 } // namespace tnlang::message
 
-extern "C" void* init_lib(TnlangInstance_t* record, int index)
+extern "C" void* init_lib(TnlangInstance_t* record, int index) TNLANG_NOEXCEPT
 {
     using namespace tnlang::message;
     LibInstance = record;
     if (index != 1 && index != 2)
         return nullptr;
-    // A host that passes no record has no handle to look the entry up in.
-    if (record == nullptr)
+    // No record, or no handle in it, names no module.  A NULL handle must
+    // not reach dlsym, which would take it for RTLD_DEFAULT and search the
+    // whole process.
+    if (record == nullptr || record->loader_handle == nullptr)
         return nullptr;
     return dlsym(record->loader_handle, FunTable[index - 1]);
 }
 
-extern "C" void tlng_init(TnlangFunctionTable_t* table)
+extern "C" void tlng_init(TnlangFunctionTable_t* table) TNLANG_NOEXCEPT
 {
     table->get_string = tlng_get_string;
     table->get_string_ret = tlng_get_string_ret;

@@ -1,4 +1,6 @@
 // The six retrieval entries of the language function table.
+#include <wchar.h> // wcsnlen (POSIX)
+
 #include <cwchar>
 
 #include "message/lookup.hpp"
@@ -22,7 +24,7 @@ unsigned short copy_whole(wchar_t* buffer, MessageLabel_t label)
 
 } // namespace
 
-extern "C" wchar_t* tlng_get_string(wchar_t* buffer, MessageLabel_t label)
+extern "C" wchar_t* tlng_get_string(wchar_t* buffer, MessageLabel_t label) TNLANG_NOEXCEPT
 {
     if (buffer == nullptr)
         return nullptr;
@@ -30,7 +32,7 @@ extern "C" wchar_t* tlng_get_string(wchar_t* buffer, MessageLabel_t label)
     return buffer;
 }
 
-extern "C" wchar_t* tlng_get_string_ret(wchar_t* buffer, MessageLabel_t label)
+extern "C" wchar_t* tlng_get_string_ret(wchar_t* buffer, MessageLabel_t label) TNLANG_NOEXCEPT
 {
     if (buffer == nullptr)
         return nullptr;
@@ -40,7 +42,7 @@ extern "C" wchar_t* tlng_get_string_ret(wchar_t* buffer, MessageLabel_t label)
     return buffer;
 }
 
-extern "C" unsigned short tlng_strncpy(wchar_t* dst, unsigned short size, MessageLabel_t label)
+extern "C" unsigned short tlng_strncpy(wchar_t* dst, unsigned short size, MessageLabel_t label) TNLANG_NOEXCEPT
 {
     if (size == 0)
         return 0;
@@ -52,7 +54,7 @@ extern "C" unsigned short tlng_strncpy(wchar_t* dst, unsigned short size, Messag
 }
 
 // The newline is appended even to a text that already ends with one.
-extern "C" unsigned short tlng_strncpy_ret(wchar_t* dst, unsigned short size, MessageLabel_t label)
+extern "C" unsigned short tlng_strncpy_ret(wchar_t* dst, unsigned short size, MessageLabel_t label) TNLANG_NOEXCEPT
 {
     if (size <= newline_units)
         return 0;
@@ -66,9 +68,11 @@ namespace {
 
 using Store = unsigned short (*)(wchar_t*, unsigned short, MessageLabel_t);
 
+// The string is measured within its buffer only, so a string that fills
+// the buffer, or holds no NUL within it, is never read beyond size units.
 unsigned short append(Store store, wchar_t* str, unsigned short size, MessageLabel_t label)
 {
-    const auto length = static_cast<unsigned short>(st_wstrlen(str));
+    const auto length = static_cast<unsigned short>(wcsnlen(str, size));
     if (size <= length)
         return 0;
     const unsigned short stored = store(str + length, static_cast<unsigned short>(size - length), label);
@@ -77,12 +81,12 @@ unsigned short append(Store store, wchar_t* str, unsigned short size, MessageLab
 
 } // namespace
 
-extern "C" unsigned short tlng_strncat(wchar_t* str, unsigned short size, MessageLabel_t label)
+extern "C" unsigned short tlng_strncat(wchar_t* str, unsigned short size, MessageLabel_t label) TNLANG_NOEXCEPT
 {
     return append(tlng_strncpy, str, size, label);
 }
 
-extern "C" unsigned short tlng_strncat_ret(wchar_t* str, unsigned short size, MessageLabel_t label)
+extern "C" unsigned short tlng_strncat_ret(wchar_t* str, unsigned short size, MessageLabel_t label) TNLANG_NOEXCEPT
 {
     return append(tlng_strncpy_ret, str, size, label);
 }

@@ -72,33 +72,33 @@ wchar_t flip_wide(wchar_t c)
 
 } // namespace
 
-extern "C" char* st_strupper(char* s)
+extern "C" char* st_strupper(char* s) TNLANG_NOEXCEPT
 {
     return map_units(s, narrow_upper);
 }
 
-extern "C" char* st_strlower(char* s)
+extern "C" char* st_strlower(char* s) TNLANG_NOEXCEPT
 {
     return map_units(s, narrow_lower);
 }
 
 // Upper-casing is deliberately ASCII-only, unlike st_wstrlower.
-extern "C" wchar_t* st_wstrupper(wchar_t* s)
+extern "C" wchar_t* st_wstrupper(wchar_t* s) TNLANG_NOEXCEPT
 {
     return map_units(s, [](wchar_t c) { return ascii::is_lower(code_of(c)) ? wchar_t(c - 0x20) : c; });
 }
 
-extern "C" wchar_t* st_wstrlower(wchar_t* s)
+extern "C" wchar_t* st_wstrlower(wchar_t* s) TNLANG_NOEXCEPT
 {
     return map_units(s, wide_lower);
 }
 
-extern "C" void st_flipcase(char* s)
+extern "C" void st_flipcase(char* s) TNLANG_NOEXCEPT
 {
     map_units(s, flip_narrow);
 }
 
-extern "C" void st_wflipcase(wchar_t* s)
+extern "C" void st_wflipcase(wchar_t* s) TNLANG_NOEXCEPT
 {
     map_units(s, flip_wide);
 }

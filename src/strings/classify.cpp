@@ -50,70 +50,70 @@ bool wide_control(wchar_t c)
 
 } // namespace
 
-extern "C" unsigned short st_isalpha(const char* s)
+extern "C" unsigned short st_isalpha(const char* s) TNLANG_NOEXCEPT
 {
     return all_units_pass(s, kWholeString, [](char c) { return ascii::is_letter(code_of(c)); });
 }
 
-extern "C" unsigned short st_wisalpha(const wchar_t* s)
+extern "C" unsigned short st_wisalpha(const wchar_t* s) TNLANG_NOEXCEPT
 {
     return all_units_pass(s, kWholeString, wide_letter);
 }
 
-extern "C" unsigned short st_isalnum(const char* s)
+extern "C" unsigned short st_isalnum(const char* s) TNLANG_NOEXCEPT
 {
     return all_units_pass(s, kWholeString, [](char c) {
         return ascii::is_letter(code_of(c)) || ascii::is_digit(code_of(c));
     });
 }
 
-extern "C" unsigned short st_wisalnum(const wchar_t* s)
+extern "C" unsigned short st_wisalnum(const wchar_t* s) TNLANG_NOEXCEPT
 {
     return all_units_pass(s, kWholeString, wide_letter_or_digit);
 }
 
-extern "C" unsigned short st_isdigit(const char* s)
+extern "C" unsigned short st_isdigit(const char* s) TNLANG_NOEXCEPT
 {
     return only_digits(s);
 }
 
-extern "C" unsigned short st_wisdigit(const wchar_t* s)
+extern "C" unsigned short st_wisdigit(const wchar_t* s) TNLANG_NOEXCEPT
 {
     return only_digits(s);
 }
 
-extern "C" unsigned short st_isnumber(const char* s)
+extern "C" unsigned short st_isnumber(const char* s) TNLANG_NOEXCEPT
 {
     return only_number_units(s);
 }
 
-extern "C" unsigned short st_wisnumber(const wchar_t* s)
+extern "C" unsigned short st_wisnumber(const wchar_t* s) TNLANG_NOEXCEPT
 {
     return only_number_units(s);
 }
 
-extern "C" unsigned short st_isspace(const char* s, unsigned int n)
+extern "C" unsigned short st_isspace(const char* s, unsigned int n) TNLANG_NOEXCEPT
 {
     return all_units_pass(s, n, [](char c) { return ascii::is_space(code_of(c)); });
 }
 
-extern "C" unsigned short st_wisspace(const wchar_t* s, unsigned int n)
+extern "C" unsigned short st_wisspace(const wchar_t* s, unsigned int n) TNLANG_NOEXCEPT
 {
     return all_units_pass(s, n, wide_space);
 }
 
 // Passes when no control character occurs; bytes from 0x80 are none.
-extern "C" unsigned short st_iscntrl(const char* s)
+extern "C" unsigned short st_iscntrl(const char* s) TNLANG_NOEXCEPT
 {
     return all_units_pass(s, kWholeString, [](char c) { return !ascii::is_control(code_of(c)); });
 }
 
-extern "C" unsigned short st_wiscntrl(const wchar_t* s)
+extern "C" unsigned short st_wiscntrl(const wchar_t* s) TNLANG_NOEXCEPT
 {
     return all_units_pass(s, kWholeString, [](wchar_t c) { return !wide_control(c); });
 }
 
-extern "C" unsigned short st_isprint(const char* s)
+extern "C" unsigned short st_isprint(const char* s) TNLANG_NOEXCEPT
 {
     return all_units_pass(s, kWholeString, [](char c) { return ascii::is_print(code_of(c)); });
 }

@@ -78,7 +78,7 @@ wchar_t ascii_lower(wchar_t c)
 } // namespace
 
 // A NULL stands for the empty string and is never read.
-extern "C" int st_stricmp(const char* a, const char* b)
+extern "C" int st_stricmp(const char* a, const char* b) TNLANG_NOEXCEPT
 {
     if (a == nullptr || b == nullptr) {
         const bool a_empty = a == nullptr || a[0] == '\0';
@@ -90,26 +90,26 @@ extern "C" int st_stricmp(const char* a, const char* b)
     return compare_locale_folded(a, b, kNoLimit);
 }
 
-extern "C" int st_strnicmp(const char* a, const char* b, unsigned int n)
+extern "C" int st_strnicmp(const char* a, const char* b, unsigned int n) TNLANG_NOEXCEPT
 {
     if (a == nullptr || b == nullptr)
         return 0;
     return compare_locale_folded(a, b, n);
 }
 
-extern "C" int st_wstrnicmp(const wchar_t* a, const wchar_t* b, unsigned int n)
+extern "C" int st_wstrnicmp(const wchar_t* a, const wchar_t* b, unsigned int n) TNLANG_NOEXCEPT
 {
     if (a == nullptr || b == nullptr)
         return 0;
     return compare_locale_folded(a, b, n);
 }
 
-extern "C" unsigned short st_strncmp_insens(const char* a, const char* b, unsigned int n)
+extern "C" unsigned short st_strncmp_insens(const char* a, const char* b, unsigned int n) TNLANG_NOEXCEPT
 {
     return prefixes_match(a, b, n);
 }
 
-extern "C" unsigned short st_wstrncmp_insens(const wchar_t* a, const wchar_t* b, unsigned int n)
+extern "C" unsigned short st_wstrncmp_insens(const wchar_t* a, const wchar_t* b, unsigned int n) TNLANG_NOEXCEPT
 {
     return prefixes_match(a, b, n);
 }
@@ -117,7 +117,7 @@ extern "C" unsigned short st_wstrncmp_insens(const wchar_t* a, const wchar_t* b,
 // Only the end of a is tested: when b ends first, its NUL differs from a's
 // unit and the difference is returned.  A NULL, which callers must not pass,
 // is taken as the empty string rather than crash the host.
-extern "C" int wcsicmp(const wchar_t* a, const wchar_t* b)
+extern "C" int wcsicmp(const wchar_t* a, const wchar_t* b) TNLANG_NOEXCEPT
 {
     if (a == nullptr)
         a = L"";
@@ -131,4 +131,4 @@ extern "C" int wcsicmp(const wchar_t* a, const wchar_t* b)
     }
 }
 
-extern "C" int st_wstricmp(const wchar_t* a, const wchar_t* b) __attribute__((alias("wcsicmp")));
+extern "C" int st_wstricmp(const wchar_t* a, const wchar_t* b) TNLANG_NOEXCEPT __attribute__((alias("wcsicmp")));

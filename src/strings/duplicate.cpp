@@ -22,7 +22,7 @@ wchar_t* duplicate_wide(const wchar_t* s)
 
 } // namespace
 
-extern "C" char* st_strdup(const char* s)
+extern "C" char* st_strdup(const char* s) TNLANG_NOEXCEPT
 {
     return strdup(s);
 }
@@ -32,7 +32,7 @@ extern "C" wchar_t* wcsdup(const wchar_t* s) TNLANG_WCSDUP_THROW
     return duplicate_wide(s);
 }
 
-extern "C" wchar_t* st_wstrdup(const wchar_t* s)
+extern "C" wchar_t* st_wstrdup(const wchar_t* s) TNLANG_NOEXCEPT
 {
     return duplicate_wide(s);
 }

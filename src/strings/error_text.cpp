@@ -6,7 +6,7 @@
 // GNU strerror_r returns the C library's static text for a known number and
 // builds "Unknown error N" in the local buffer otherwise, so threads never
 // share a buffer.
-extern "C" int st_strerror(int err, char* dst, unsigned int size)
+extern "C" int st_strerror(int err, char* dst, unsigned int size) TNLANG_NOEXCEPT
 {
     char local[128];
     const char* message = strerror_r(err, local, sizeof local);

@@ -44,12 +44,12 @@ constexpr const char* kFieldSeparators = "\t ,";
 
 } // namespace
 
-extern "C" char* st_copy_last_part(char* dst, const char* src, unsigned int n)
+extern "C" char* st_copy_last_part(char* dst, const char* src, unsigned int n) TNLANG_NOEXCEPT
 {
     return copy_last_part(dst, src, n);
 }
 
-extern "C" wchar_t* st_wcopy_last_part(wchar_t* dst, const wchar_t* src, unsigned int n)
+extern "C" wchar_t* st_wcopy_last_part(wchar_t* dst, const wchar_t* src, unsigned int n) TNLANG_NOEXCEPT
 {
     return copy_last_part(dst, src, n);
 }
@@ -57,7 +57,7 @@ extern "C" wchar_t* st_wcopy_last_part(wchar_t* dst, const wchar_t* src, unsigne
 // Each separator ends a field, so adjacent separators enclose an empty one.
 // Field numbers below 1 select field 1.  The field is moved, so dst may be
 // src itself or overlap it.
-extern "C" char* st_nsplit(char* dst, const char* src, int n)
+extern "C" char* st_nsplit(char* dst, const char* src, int n) TNLANG_NOEXCEPT
 {
     const char* field = src;
     for (int number = 1; number < n; ++number) {
@@ -74,12 +74,12 @@ extern "C" char* st_nsplit(char* dst, const char* src, int n)
     return dst;
 }
 
-extern "C" char* st_get_longest_word(const char* s, unsigned int* n)
+extern "C" char* st_get_longest_word(const char* s, unsigned int* n) TNLANG_NOEXCEPT
 {
     return longest_word(s, n);
 }
 
-extern "C" wchar_t* st_wget_longest_word(const wchar_t* s, unsigned int* n)
+extern "C" wchar_t* st_wget_longest_word(const wchar_t* s, unsigned int* n) TNLANG_NOEXCEPT
 {
     return longest_word(s, n);
 }

@@ -49,42 +49,42 @@ unsigned char low_byte(int c)
 
 } // namespace
 
-extern "C" unsigned short st_isdchar(int c)
+extern "C" unsigned short st_isdchar(int c) TNLANG_NOEXCEPT
 {
     return is_d_character(low_byte(c));
 }
 
-extern "C" unsigned short st_wisdchar(wchar_t c)
+extern "C" unsigned short st_wisdchar(wchar_t c) TNLANG_NOEXCEPT
 {
     return is_d_character(c);
 }
 
-extern "C" unsigned short st_isachar(int c)
+extern "C" unsigned short st_isachar(int c) TNLANG_NOEXCEPT
 {
     return is_a_character(low_byte(c));
 }
 
-extern "C" unsigned short st_wisachar(wchar_t c)
+extern "C" unsigned short st_wisachar(wchar_t c) TNLANG_NOEXCEPT
 {
     return is_a_character(c);
 }
 
-extern "C" unsigned short st_isdstring(const char* s)
+extern "C" unsigned short st_isdstring(const char* s) TNLANG_NOEXCEPT
 {
     return all_units_pass(s, kWholeString, [](char c) { return is_d_character(low_byte(c)); });
 }
 
-extern "C" unsigned short st_wisdstring(const wchar_t* s)
+extern "C" unsigned short st_wisdstring(const wchar_t* s) TNLANG_NOEXCEPT
 {
     return all_units_pass(s, kWholeString, [](wchar_t c) { return is_d_character(c); });
 }
 
-extern "C" unsigned short st_isastring(const char* s)
+extern "C" unsigned short st_isastring(const char* s) TNLANG_NOEXCEPT
 {
     return all_units_pass(s, kWholeString, [](char c) { return is_a_character(low_byte(c)); });
 }
 
-extern "C" unsigned short st_wisastring(const wchar_t* s)
+extern "C" unsigned short st_wisastring(const wchar_t* s) TNLANG_NOEXCEPT
 {
     return all_units_pass(s, kWholeString, [](wchar_t c) { return is_a_character(c); });
 }

@@ -6,32 +6,32 @@
 #include <cstdlib>
 #include <cwchar>
 
-extern "C" int st_ttoi(const char* str)
+extern "C" int st_ttoi(const char* str) TNLANG_NOEXCEPT
 {
     return std::atoi(str);
 }
 
-extern "C" long st_ttol(const char* str)
+extern "C" long st_ttol(const char* str) TNLANG_NOEXCEPT
 {
     return std::atol(str);
 }
 
-extern "C" long st_strtol(const char* str, char** end, int base)
+extern "C" long st_strtol(const char* str, char** end, int base) TNLANG_NOEXCEPT
 {
     return std::strtol(str, end, base);
 }
 
-extern "C" long st_wstrtol(const wchar_t* str, wchar_t** end, int base)
+extern "C" long st_wstrtol(const wchar_t* str, wchar_t** end, int base) TNLANG_NOEXCEPT
 {
     return std::wcstol(str, end, base);
 }
 
-extern "C" unsigned long st_strtoul(const char* str, char** end, int base)
+extern "C" unsigned long st_strtoul(const char* str, char** end, int base) TNLANG_NOEXCEPT
 {
     return std::strtoul(str, end, base);
 }
 
-extern "C" unsigned long st_wstrtoul(const wchar_t* str, wchar_t** end, int base)
+extern "C" unsigned long st_wstrtoul(const wchar_t* str, wchar_t** end, int base) TNLANG_NOEXCEPT
 {
     return std::wcstoul(str, end, base);
 }
@@ -39,7 +39,7 @@ extern "C" unsigned long st_wstrtoul(const wchar_t* str, wchar_t** end, int base
 // wcstombs stores no terminator when the text does not fit or a unit cannot
 // be converted.  The buffer starts zeroed and its last byte is never
 // written, so atoi sees what was converted, a NUL, and nothing else.
-extern "C" int st_wtoi(const wchar_t* str)
+extern "C" int st_wtoi(const wchar_t* str) TNLANG_NOEXCEPT
 {
     char narrow[50] = {};
     std::wcstombs(narrow, str, sizeof narrow - 1);
@@ -48,7 +48,7 @@ extern "C" int st_wtoi(const wchar_t* str)
 
 // The format is the caller's, so it cannot be checked here; it goes to
 // sscanf only as a terminated copy of at most 1024 bytes.
-extern "C" int st_stscanf1i(const char* str, const char* fmt, void* target)
+extern "C" int st_stscanf1i(const char* str, const char* fmt, void* target) TNLANG_NOEXCEPT
 {
     if (fmt == nullptr)
         return EOF; // as for an input that ends before the first conversion

@@ -27,12 +27,12 @@ template <class Unit> Unit* replace_units(Unit* s, Unit from, Unit to)
 } // namespace
 
 // The narrow entry compares the low 8 bits of from and to only.
-extern "C" char* st_replace_char(char* s, int from, int to)
+extern "C" char* st_replace_char(char* s, int from, int to) TNLANG_NOEXCEPT
 {
     return replace_units(s, static_cast<char>(from), static_cast<char>(to));
 }
 
-extern "C" wchar_t* st_wreplace_char(wchar_t* s, int from, int to)
+extern "C" wchar_t* st_wreplace_char(wchar_t* s, int from, int to) TNLANG_NOEXCEPT
 {
     return replace_units(s, static_cast<wchar_t>(from), static_cast<wchar_t>(to));
 }

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <cwchar>
 
-extern "C" char* st_strtok(char* s, const char* delim)
+extern "C" char* st_strtok(char* s, const char* delim) TNLANG_NOEXCEPT
 {
     return std::strtok(s, delim);
 }
@@ -13,7 +13,7 @@ extern "C" char* st_strtok(char* s, const char* delim)
 // Skips the span of delimiters, then takes the span of non-delimiters as the
 // token.  Without a position variable there is nowhere to keep the run, and a
 // missing delimiter set separates nothing; neither case may crash the host.
-extern "C" wchar_t* st_wstrtok(wchar_t* s, const wchar_t* delim, wchar_t** pos)
+extern "C" wchar_t* st_wstrtok(wchar_t* s, const wchar_t* delim, wchar_t** pos) TNLANG_NOEXCEPT
 {
     if (pos == nullptr)
         return nullptr;

@@ -61,7 +61,7 @@ template <class Unit> void cut_version_suffix(Unit* s)
 
 // Every CR and LF becomes NUL, so s ends before the first line break and
 // no later one is left in the buffer.
-extern "C" char* st_chomp(char* s)
+extern "C" char* st_chomp(char* s) TNLANG_NOEXCEPT
 {
     std::replace_if(s, s + std::char_traits<char>::length(s),
                     [](char c) { return c == '\r' || c == '\n'; }, '\0');
@@ -69,42 +69,42 @@ extern "C" char* st_chomp(char* s)
 }
 
 // The narrow entry compares the low 8 bits of ch only.
-extern "C" int st_trim_char(int ch, char* dst, const char* src, int flags)
+extern "C" int st_trim_char(int ch, char* dst, const char* src, int flags) TNLANG_NOEXCEPT
 {
     return trim_into(static_cast<char>(ch), dst, src, flags);
 }
 
-extern "C" int st_trim_charW(wchar_t ch, wchar_t* dst, const wchar_t* src, int flags)
+extern "C" int st_trim_charW(wchar_t ch, wchar_t* dst, const wchar_t* src, int flags) TNLANG_NOEXCEPT
 {
     return trim_into(ch, dst, src, flags);
 }
 
-extern "C" char* st_skip_leading_spaces(const char* s)
+extern "C" char* st_skip_leading_spaces(const char* s) TNLANG_NOEXCEPT
 {
     return skip_leading_spaces(s);
 }
 
-extern "C" wchar_t* st_wskip_leading_spaces(const wchar_t* s)
+extern "C" wchar_t* st_wskip_leading_spaces(const wchar_t* s) TNLANG_NOEXCEPT
 {
     return skip_leading_spaces(s);
 }
 
-extern "C" void st_skip_trailing_spaces(char* s)
+extern "C" void st_skip_trailing_spaces(char* s) TNLANG_NOEXCEPT
 {
     cut_trailing_spaces(s);
 }
 
-extern "C" void st_wskip_trailing_spaces(wchar_t* s)
+extern "C" void st_wskip_trailing_spaces(wchar_t* s) TNLANG_NOEXCEPT
 {
     cut_trailing_spaces(s);
 }
 
-extern "C" void st_skip_trailing_semicolon1(char* s)
+extern "C" void st_skip_trailing_semicolon1(char* s) TNLANG_NOEXCEPT
 {
     cut_version_suffix(s);
 }
 
-extern "C" void st_wskip_trailing_semicolon1(wchar_t* s)
+extern "C" void st_wskip_trailing_semicolon1(wchar_t* s) TNLANG_NOEXCEPT
 {
     cut_version_suffix(s);
 }

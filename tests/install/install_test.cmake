@@ -1,7 +1,8 @@
 # Installs the built project into a scratch prefix, checks what is laid
 # down, then builds a C host and a C++ host against the installed header and
 # library, once with pkg-config and once with find_package(tnlangJP), runs
-# them and compares what they print.  Everything is written below WORK_DIR.
+# them and compares what they print.  A second C host, built with
+# pkg-config, meets the module at its edges (host_c_boundary.c).  Everything is written below WORK_DIR.
 #
 # Expects: BUILD_DIR CONFIG WORK_DIR SOURCE_DIR HEADER LIBDIR INCLUDEDIR
 # VERSION SOVERSION C_COMPILER CXX_COMPILER GENERATOR MAKE_PROGRAM
@@ -149,6 +150,8 @@ run(ignored "building the C host with pkg-config" ${C_COMPILER} -std=c99 ${warni
     ${dl_flags} -o ${out}/host_loader)
 run(ignored "building the C++ host with pkg-config" ${CXX_COMPILER} -std=c++17 ${warnings} ${sanitize_flags}
     ${cflags} ${SOURCE_DIR}/host_direct.cpp ${libs} -o ${out}/host_direct)
+run(ignored "building the C boundary host with pkg-config" ${C_COMPILER} -std=c99 ${warnings} ${sanitize_flags}
+    ${cflags} ${SOURCE_DIR}/host_c_boundary.c ${libs} -o ${out}/host_c_boundary)
 
 set(library_path "$ENV{LD_LIBRARY_PATH}")
 if(library_path)
@@ -158,6 +161,7 @@ else()
 endif()
 expect_prints(${out}/host_loader expected_loader.txt)
 expect_prints(${out}/host_direct expected_direct.txt)
+expect_prints(${out}/host_c_boundary expected_c_boundary.txt)
 set(ENV{LD_LIBRARY_PATH} "${library_path}")
 
 # ---- find_package -----------------------------------------------------------

@@ -3,11 +3,14 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tnlangJP.h"
 
 namespace {
+
+using InitLib = void* (*)(TnlangInstance_t*, int);
 
 class HostLoading : public ::testing::Test {
 protected:
@@ -16,7 +19,6 @@ protected:
         handle = dlopen(TNLANG_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(handle, nullptr) << dlerror();
         record.loader_handle = handle;
-        using InitLib = void* (*)(TnlangInstance_t*, int);
         auto init = reinterpret_cast<InitLib>(dlsym(handle, "init_lib"));
         ASSERT_NE(init, nullptr);
         void* entry = init(&record, 1);
@@ -104,6 +106,23 @@ TEST_F(HostLoading, ModuleHasItsOwnWcsdup)
     EXPECT_EQ(own(nullptr), nullptr);
     auto wide_dup = reinterpret_cast<Duplicate>(dlsym(handle, "st_wstrdup"));
     EXPECT_EQ(wide_dup(nullptr), nullptr);
+}
+
+// A record without a loader handle names no module.  dlsym() would take the
+// NULL handle for RTLD_DEFAULT and find tlng_init wherever the module stands
+// in the global scope, so the child puts it there before asking.
+[[noreturn]] void ask_without_handle(void* handle)
+{
+    const bool global = dlopen(TNLANG_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD | RTLD_GLOBAL) != nullptr;
+    const bool reachable = global && dlsym(RTLD_DEFAULT, "tlng_init") != nullptr;
+    auto init = reinterpret_cast<InitLib>(dlsym(handle, "init_lib"));
+    TnlangInstance_t no_handle = {nullptr, nullptr, nullptr, nullptr};
+    std::_Exit(reachable && init(&no_handle, 1) == nullptr ? 0 : 1);
+}
+
+TEST_F(HostLoading, NullLoaderHandleNamesNoModule)
+{
+    EXPECT_EXIT(ask_without_handle(handle), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HostLoading, InternalNamesStayHidden)

@@ -1,9 +1,10 @@
-// Retrieval and formatting allocate nothing: this test binary puts its own
-// malloc family in front of the C library's and counts the calls made while
-// the module retrieves and formats every label.
+// Retrieval, formatting and the conversions to narrow text allocate
+// nothing: this test binary puts its own malloc family in front of the C
+// library's and counts the calls made while the module works.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <string>
 
 #include "support/label_arguments.hpp"
 #include "tnlangJP.h"
@@ -94,6 +95,22 @@ TEST(Allocation, RetrievalAllocatesNothing)
             tlng_strncat(buffer, 300, label);
             tlng_strncat_ret(buffer, 300, label);
         }
+    });
+    EXPECT_EQ(count, 0u);
+}
+
+// A failed allocation would throw std::bad_alloc into a C host, so these
+// convert straight into the caller's buffer, long texts included.
+TEST(Allocation, ConversionToNarrowAllocatesNothing)
+{
+    const std::wstring kana(3000, L'\u3042');
+    char dst[64];
+    const std::size_t count = allocations_during([&] {
+        st_wchar_to_char(dst, L"a\u00E9\U0001F600", sizeof dst);
+        st_wchar_to_char_cp(dst, kana.c_str(), sizeof dst, 932);
+        st_wchar_to_char_usercp(dst, kana.c_str(), sizeof dst, 65001);
+        st_wchar_to_char(nullptr, kana.c_str(), 0);
+        st_wcharpath_to_charpath(dst, kana.c_str(), sizeof dst);
     });
     EXPECT_EQ(count, 0u);
 }

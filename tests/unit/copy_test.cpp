@@ -1,15 +1,21 @@
 // Copies, appends, lengths and duplicates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "support/guarded.hpp"
+#include "support/unit_types.hpp"
 #include "tnlangJP.h"
 
 using tnlang::testing::Guarded;
 using tnlang::testing::GuardedString;
+using tnlang::testing::text;
+using tnlang::testing::UnitName;
+using tnlang::testing::UnitTypes;
 
 namespace {
 
@@ -168,6 +174,95 @@ TEST(BoundedAppend, NeverExceedsSize)
             EXPECT_EQ(wide[c.size], L'#');
         }
     }
+}
+
+char* append_within(char* dst, const char* src, unsigned int size)
+{
+    return st_strcat_max(dst, src, size);
+}
+
+wchar_t* append_within(wchar_t* dst, const wchar_t* src, unsigned int size)
+{
+    return st_wstrcat_max(dst, src, size);
+}
+
+template <class Unit> class BoundedAppendMeasure : public ::testing::Test {};
+TYPED_TEST_SUITE(BoundedAppendMeasure, UnitTypes, UnitName);
+
+struct AppendBufferCase {
+    std::string_view before; // all size units of the buffer, NULs included
+    unsigned int size;
+    std::string_view after;
+};
+
+// dst is measured within its size: a buffer with no NUL among its size
+// units is full and stays as it was.  The buffer's last unit lies right
+// before the guard page, so a read beyond it crashes.
+TYPED_TEST(BoundedAppendMeasure, ReadsNoUnitOfDstBeyondTheSize)
+{
+    using namespace std::string_view_literals;
+    const AppendBufferCase cases[] = {
+        {"xxxxx"sv, 5, "xxxxx"sv},
+        {"xxxx\0"sv, 5, "xxxx\0"sv},
+        {"xx\0##"sv, 5, "xxab\0"sv},
+        {"\0####"sv, 5, "ab\0##"sv},
+        {""sv, 0, ""sv},
+    };
+    const auto src = text<TypeParam>("ab");
+    for (const AppendBufferCase& c : cases) {
+        Guarded<TypeParam> dst(c.size);
+        const auto before = text<TypeParam>(c.before);
+        std::copy(before.begin(), before.end(), dst.data());
+        EXPECT_EQ(append_within(dst.data(), src.c_str(), c.size), dst.data());
+        EXPECT_EQ(std::basic_string<TypeParam>(dst.data(), c.size), text<TypeParam>(c.after))
+            << "size " << c.size;
+    }
+}
+
+char* copy_within(char* dst, const char* src, unsigned int size) { return st_strcpy(dst, src, size); }
+wchar_t* copy_within(wchar_t* dst, const wchar_t* src, unsigned int size)
+{
+    return st_wstrcpy(dst, src, size);
+}
+void field_of(char* dst, const char* src, unsigned int width) { st_strcpy_padd(dst, src, width, '.'); }
+void field_of(wchar_t* dst, const wchar_t* src, unsigned int width)
+{
+    st_wstrcpy_padd(dst, src, width, L'.');
+}
+
+template <class Unit> class SourceWithinBound : public ::testing::Test {};
+TYPED_TEST_SUITE(SourceWithinBound, UnitTypes, UnitName);
+
+// The bounded and fixed-width copies take no more than size - 1 or width
+// units of src, so they read no more than size or width units of it: a src
+// with no NUL among them, right before a guard page, is cut like any other.
+TYPED_TEST(SourceWithinBound, CopiesReadNoUnitOfSrcBeyondTheBound)
+{
+    using Unit = TypeParam;
+    using String = std::basic_string<Unit>;
+    for (unsigned int bound : {1u, 2u, 6u}) {
+        Guarded<Unit> src(bound);
+        src.fill(Unit('s'));
+
+        Guarded<Unit> dst(bound);
+        EXPECT_EQ(copy_within(dst.data(), src.data(), bound), dst.data());
+        EXPECT_EQ(String(dst.data(), bound), String(bound - 1, Unit('s')) + Unit(0)) << "size " << bound;
+
+        Guarded<Unit> field(bound);
+        field_of(field.data(), src.data(), bound);
+        EXPECT_EQ(String(field.data(), bound), String(bound, Unit('s'))) << "width " << bound;
+        if constexpr (sizeof(Unit) != 1) {
+            Guarded<wchar_t> padded(bound);
+            st_wstrcpypad(padded.data(), src.data(), bound, L'.');
+            EXPECT_EQ(String(padded.data(), bound), String(bound, L's')) << "width " << bound;
+        }
+    }
+    // A size or width of 0 reads nothing of src.
+    Guarded<Unit> nothing(0);
+    Unit dst[1] = {Unit('#')};
+    copy_within(dst, nothing.data(), 0);
+    field_of(dst, nothing.data(), 0);
+    EXPECT_EQ(dst[0], sizeof(Unit) == 1 ? Unit('#') : Unit(0)); // the wide copy empties dst first
 }
 
 TEST(Append, UnboundedAndCounted)

@@ -1,9 +1,11 @@
 // Code page store, UTF-8 to wide, wide to UTF-8 and paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "encoding/utf8.hpp"
 #include "support/guarded.hpp"
@@ -130,6 +132,42 @@ TEST(ToWideUserCodePage, ShortInputIsNotReadPastItsEnd)
     EXPECT_EQ(std::wstring(st_char_to_wchar_usercp(out, in.get(), 10, 65001)), L"");
 }
 
+// The mark is skipped before the count applies: behind a mark, 3 + count
+// bytes are read, and no more (the input ends right before a guard page,
+// with no NUL); another code page reads nothing at all.
+TEST(ToWideUserCodePage, ReadsTheMarkAndCountBytesBehindIt)
+{
+    struct Case {
+        std::string_view bytes; // all of the input, no NUL
+        unsigned int count;
+        int code_page;
+        std::wstring_view text; // the units behind the start marker
+    };
+    using namespace std::string_view_literals;
+    const Case cases[] = {
+        {"\xEF\xBB\xBF" "abc"sv, 3, 65001, L"abc"sv},
+        {"abc"sv, 3, 65001, L"abc"sv},
+        {"\xEF\xBB\xBF" "a"sv, 1, 65001, L"a"sv},
+        {"\xEF\xBB\xBF"sv, 0, 65001, L""sv},
+        {""sv, 5, 932, L""sv},
+    };
+    for (const Case& c : cases) {
+        Guarded<char> in(c.bytes.size());
+        std::copy(c.bytes.begin(), c.bytes.end(), in.data());
+        wchar_t out[8];
+        std::wmemset(out, canary, 8);
+        wchar_t* const text = st_char_to_wchar_usercp(out, in.data(), c.count, c.code_page);
+        if (c.code_page != 65001) {
+            EXPECT_EQ(text, out);
+            EXPECT_EQ(out[0], L'\0');
+            continue;
+        }
+        EXPECT_EQ(text, out + 1) << c.count;
+        EXPECT_EQ(std::wstring_view(text, c.text.size()), c.text) << c.count;
+        EXPECT_EQ(text[c.count], canary) << c.count; // count units filled: no NUL
+    }
+}
+
 TEST(Utf8, EncodesEveryPlane)
 {
     const tnlang::encoding::Utf8 text(L"a\u00E9\u3042\U0001F600");
@@ -173,6 +211,28 @@ TEST(ToNarrow, CutsAtAByte)
     EXPECT_STREQ(exact.data(), "\xE3\x81");
 }
 
+// The conversion writes straight into dst; what it leaves there is the
+// whole UTF-8 text cut by the bounded copy, at every size and every byte of
+// a sequence, with nothing written past size bytes.
+TEST(ToNarrow, EverySizeGivesTheWholeTextCutAtAByte)
+{
+    const std::wstring kana(400, L'\u3042');
+    for (const wchar_t* src : {L"", L"abc", L"a\u00E9\u3042\U0001F600z", kana.c_str()}) {
+        const std::string whole = tnlang::encoding::Utf8(src).c_str();
+        for (unsigned int size = 0; size <= whole.size() + 2; ++size) {
+            Guarded<char> dst(size);
+            dst.fill('#');
+            EXPECT_EQ(st_wchar_to_char(dst.data(), src, size), dst.data());
+            std::string expected(size, '#');
+            if (size > 0) {
+                const std::size_t kept = std::min<std::size_t>(whole.size(), size - 1);
+                expected.replace(0, kept + 1, whole.substr(0, kept) + '\0');
+            }
+            EXPECT_EQ(std::string(dst.data(), size), expected) << "size " << size;
+        }
+    }
+}
+
 TEST(ToNarrow, LongTextsAreCutToTheCallersSize)
 {
     const std::wstring text(1500, L'x');
@@ -195,6 +255,39 @@ TEST(ToNarrow, SurrogateThrowsAndLeavesDestination)
     const wchar_t src[] = {L'a', 0xD800, L'\0'};
     EXPECT_THROW(st_wchar_to_char(dst, src, 8), std::range_error);
     EXPECT_STREQ(dst, "old");
+    // The whole text is checked first, also the part that the size cuts
+    // away, and also when nothing would be written.
+    EXPECT_THROW(st_wchar_to_char_cp(dst, src, 2, 932), std::range_error);
+    EXPECT_STREQ(dst, "old");
+    EXPECT_THROW(st_wchar_to_char_usercp(nullptr, src, 0, 65001), std::range_error);
+}
+
+// What a C host checks before converting, since it cannot catch the range
+// error: exactly the texts that convert without throwing pass.
+TEST(ToNarrow, ScalarCheckPassesExactlyTheTextsThatConvert)
+{
+    struct Case {
+        wchar_t unit;
+        unsigned short passes;
+    };
+    const Case cases[] = {
+        {L'a', 1}, {0xD7FF, 1}, {0xE000, 1}, {0x10FFFF, 1}, {0xD800, 0},
+        {0xDFFF, 0}, {0x110000, 0}, {static_cast<wchar_t>(-1), 0},
+    };
+    for (const Case& c : cases) {
+        GuardedString<wchar_t> src(std::wstring(L"x") + c.unit + L"y");
+        EXPECT_EQ(st_wisunicode(src.get()), c.passes) << std::hex << static_cast<unsigned>(c.unit);
+        char dst[16];
+        bool threw = false;
+        try {
+            st_wchar_to_char(dst, src.get(), sizeof dst);
+        } catch (const std::range_error&) {
+            threw = true;
+        }
+        EXPECT_EQ(threw, c.passes == 0) << std::hex << static_cast<unsigned>(c.unit);
+    }
+    EXPECT_EQ(st_wisunicode(L""), 1);
+    EXPECT_EQ(st_wisunicode(nullptr), 0);
 }
 
 struct PathCase {

@@ -108,6 +108,20 @@ TYPED_TEST(Layout, CenterPutsTheMarginFromTheEvenLengthAndWholeSize)
     }
 }
 
+// Only the first size units of src decide the field: a src with no NUL
+// among them is cut, and nothing of it beyond them is read.
+TYPED_TEST(Layout, CenterReadsNoFurtherThanTheSize)
+{
+    using Unit = TypeParam;
+    for (unsigned int size : {1u, 2u, 5u, 8u}) {
+        Guarded<Unit> src(size);
+        src.fill(Unit('a'));
+        Guarded<Unit> dst(size);
+        EXPECT_EQ(center_of(dst.data(), src.data(), size), dst.data());
+        EXPECT_EQ(whole(dst), std::basic_string<Unit>(size - 1, Unit('a')) + Unit(0)) << "size " << size;
+    }
+}
+
 TYPED_TEST(Layout, SpaceStringBlanksAllButTheTerminator)
 {
     using Unit = TypeParam;

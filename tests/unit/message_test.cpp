@@ -43,7 +43,8 @@ TEST(ModuleEntry, StoresTheRecordWhateverTheIndex)
     EXPECT_EQ(StaticHandle.search_path[3], nullptr);
 
     TnlangInstance_t record = {nullptr, nullptr, nullptr, nullptr};
-    for (int index : {0, 2, 3, -1}) {
+    // The record holds no loader handle, so index 1 gives NULL as well.
+    for (int index : {0, 1, 2, 3, -1}) {
         TnlangInstance_t other = record;
         EXPECT_EQ(init_lib(&other, index), nullptr) << index;
         EXPECT_EQ(LibInstance, &other);
@@ -182,6 +183,36 @@ TEST(StrncatRet, EndsTheAppendedTextWithANewline)
     std::wcscpy(dst.data(), L"ab");
     EXPECT_EQ(tlng_strncat_ret(dst.data(), 6, label(-1)), 3);
     EXPECT_EQ(std::wstring(dst.data()), L"ab\n");
+}
+
+// The existing string is measured within size only: one that fills its
+// buffer (no NUL among the first size units, or a string far longer than
+// 65535 units) leaves no room, so nothing changes and the result is 0.
+TEST(Strncat, MeasuresTheStringWithinTheSize)
+{
+    using Append = unsigned short (*)(wchar_t*, unsigned short, MessageLabel_t);
+    struct Case {
+        const char* entry;
+        Append append;
+    };
+    for (const Case& c : {Case{"tlng_strncat", tlng_strncat}, Case{"tlng_strncat_ret", tlng_strncat_ret}}) {
+        // 65541 units: a 16-bit length would be 5.
+        std::wstring longer(65541, L'x');
+        EXPECT_EQ(c.append(&longer[0], 300, track_too_short), 0) << c.entry;
+        EXPECT_EQ(longer.find_first_not_of(L'x'), std::wstring::npos) << c.entry; // where it was written
+
+        // No terminator before the guard page.
+        Guarded<wchar_t> full(300);
+        full.fill(L'x');
+        EXPECT_EQ(c.append(full.data(), 300, track_too_short), 0) << c.entry;
+        EXPECT_EQ(std::wstring(full.data(), 300), std::wstring(300, L'x')) << c.entry;
+
+        // A string one unit shorter than the size still takes the append.
+        Guarded<wchar_t> room(300);
+        room.fill(L'x');
+        room[298] = L'\0';
+        EXPECT_EQ(c.append(room.data(), 300, empty_text), c.append == tlng_strncat ? 298 : 299) << c.entry;
+    }
 }
 
 } // namespace

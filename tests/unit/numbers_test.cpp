@@ -107,6 +107,29 @@ TEST(SingleScan, FormatIsCutTo1024Bytes)
     EXPECT_EQ(target, -99);
 }
 
+// The format is taken no further than the bytes that its cut keeps and the
+// one behind them: a format with no NUL among its first 1025 bytes, the
+// last of them right before a guard page, is cut like any other.
+TEST(SingleScan, ReadsNoMoreOfTheFormatThanItsCutNeeds)
+{
+    struct Case {
+        std::string bytes; // the whole format buffer, no NUL in it
+        int result;
+        int stored;
+    };
+    const Case cases[] = {
+        {std::string(1022, ' ') + "%dx", 1, 42}, // the conversion ends at byte 1024
+        {std::string(1024, ' ') + "%", 0, -99},  // the cut leaves only spaces
+    };
+    for (const Case& c : cases) {
+        Guarded<char> fmt(c.bytes.size());
+        std::memcpy(fmt.data(), c.bytes.data(), c.bytes.size());
+        int target = -99;
+        EXPECT_EQ(st_stscanf1i("42", fmt.data(), &target), c.result) << c.bytes.substr(1020);
+        EXPECT_EQ(target, c.stored) << c.bytes.substr(1020);
+    }
+}
+
 std::string system_text(int err)
 {
     char local[256];
