@@ -89,12 +89,11 @@ std::optional<std::pair<int, std::string>> not_utf8_text(std::string_view source
     const std::string_view before = source.substr(0, bad);
     const int line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
     const std::size_t line_start = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
-    std::string what = "is not UTF-8 text (byte " +
-                       hex_byte(static_cast<unsigned char>(source[bad])) + " at column " +
-                       std::to_string(bad - line_start + 1) + ")";
-    if (looks_like_shift_jis(source))
-        what += ": it looks like Shift_JIS";
-    return std::pair{line, what + "; " + must_be_utf8};
+    const std::string what = looks_like_shift_jis(source) ? "looks like Shift_JIS text, not UTF-8"
+                                                          : "is not UTF-8 text";
+    return std::pair{line, what + " (byte " + hex_byte(static_cast<unsigned char>(source[bad])) +
+                               " at column " + std::to_string(bad - line_start + 1) + "): " +
+                               must_be_utf8};
 }
 
 struct Reader {

@@ -47,9 +47,9 @@ std::string length_problem(std::string_view text, const Delivery& delivery)
     return "the text has " + std::to_string(text.size()) + " bytes and " +
            std::to_string(characters) + " characters, but retrieval reads at most " +
            std::to_string(input_bytes) + " bytes and delivers at most " +
-           std::to_string(max_units) + " characters: the host would receive it cut after " +
-           std::to_string(delivery.units) + " characters (byte " +
-           std::to_string(delivery.bytes) + "), after " + snippet_before(text, delivery.bytes);
+           std::to_string(max_units) + " characters: the host would receive only its first " +
+           std::to_string(delivery.units) + " characters (" + std::to_string(delivery.bytes) +
+           " bytes), up to " + snippet_before(text, delivery.bytes);
 }
 
 } // namespace
