@@ -13,11 +13,13 @@
 namespace tnlang::cli {
 
 // The slot as it stands in the executable's data: a marker that the
-// installer finds it by, then the folder, padded with NULs.
-constexpr char module_dir_marker[] = "tnlang default module folder:";
+// installer finds it by, then the folder, padded with NULs.  The marker is
+// a literal that initialises the slot's array in place: as a variable of
+// its own it could be stored a second time beside the slot.
+#define TNLANG_MODULE_DIR_MARKER "tnlang default module folder:"
 constexpr std::size_t module_dir_marker_size = 32;
 constexpr std::size_t module_dir_size = 4096;
-static_assert(sizeof module_dir_marker <= module_dir_marker_size);
+static_assert(sizeof TNLANG_MODULE_DIR_MARKER <= module_dir_marker_size);
 
 struct ModuleDirSlot {
     char marker[module_dir_marker_size];

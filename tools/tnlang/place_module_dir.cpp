@@ -42,7 +42,7 @@ int main(int argc, char** argv)
 
     // The marker field whole, its NUL padding included, so that a marker
     // text elsewhere in the file does not match.
-    std::string field(module_dir_marker);
+    std::string field(TNLANG_MODULE_DIR_MARKER);
     field.resize(module_dir_marker_size, '\0');
     const std::size_t at = bytes.find(field);
     if (at == std::string::npos || bytes.size() - at < sizeof(ModuleDirSlot))
