@@ -69,6 +69,15 @@ typedef enum MessageLabel {
     TNLANG_LABEL_MAX_ = 0x7fffffff /* keeps the type a full 32-bit int */
 } MessageLabel_t;
 
+/* Retrieval reads at most TNLANG_TEXT_INPUT_BYTES bytes of a text's UTF-8
+ * and delivers at most TNLANG_TEXT_MAX_UNITS wide units of it, so a buffer
+ * of TNLANG_TEXT_BUFFER_UNITS holds any text, a newline and the NUL. */
+enum {
+    TNLANG_TEXT_INPUT_BYTES = 300,
+    TNLANG_TEXT_MAX_UNITS = 298,
+    TNLANG_TEXT_BUFFER_UNITS = 300
+};
+
 /* One catalogue record: a label and its read-only UTF-8 text. */
 typedef struct MessageRecord {
     MessageLabel_t label;
@@ -111,8 +120,9 @@ TNLANG_API void tlng_init(TnlangFunctionTable_t *table) TNLANG_NOEXCEPT;
 /* Number of records in TarnText: 1515. */
 TNLANG_API int msg_get_number_of_messages(void) TNLANG_NOEXCEPT;
 
-/* Stores the text of label into buffer, which must hold 300 units.  The
- * text is at most 298 units and always terminated; a label without a
+/* Stores the text of label into buffer, which must hold
+ * TNLANG_TEXT_BUFFER_UNITS (300) units.  The text is at most
+ * TNLANG_TEXT_MAX_UNITS (298) units and always terminated; a label without a
  * record gives the empty string.  Returns buffer, or NULL for a NULL
  * buffer (nothing written). */
 TNLANG_API wchar_t *tlng_get_string(wchar_t *buffer, MessageLabel_t label) TNLANG_NOEXCEPT;

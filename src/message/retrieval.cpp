@@ -13,8 +13,11 @@ namespace {
 const wchar_t newline[] = L"\n";
 constexpr unsigned short newline_units = 1;
 
-// Texts have at most 298 units, so they always fit a 300-unit buffer whole,
-// with room for a newline.  Returns the length copied.
+// Texts have at most TNLANG_TEXT_MAX_UNITS units, so they always fit a
+// buffer of TNLANG_TEXT_BUFFER_UNITS whole, with room for a newline.
+// Returns the length copied.
+static_assert(TNLANG_TEXT_MAX_UNITS + newline_units + 1 <= TNLANG_TEXT_BUFFER_UNITS,
+              "a text, a newline and the NUL fit the host's buffer");
 unsigned short copy_whole(wchar_t* buffer, MessageLabel_t label)
 {
     const Text text = find_text(label);
