@@ -2,12 +2,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "catalog_rules/diagnostics.hpp"
+#include "catalog_rules/message_source.hpp"
+#include "catalog_rules/style_check.hpp"
 #include "catalogue.hpp"
 #include "commands.hpp"
 #include "embedded_style_rules.hpp"
 #include "errors.hpp"
-#include "lint.hpp"
-#include "message_source.hpp"
 #include "module_loader.hpp"
 
 namespace tnlang::cli {
@@ -16,8 +17,8 @@ namespace {
 
 catalog_rules::StyleRules style_rules(const Invocation& invocation)
 {
-    std::string text = catalog_rules::embedded_style_rules_text;
-    std::string name = catalog_rules::embedded_style_rules_name;
+    std::string text = style_rules_text;
+    std::string name = style_rules_name;
     if (invocation.rules_path) {
         std::ifstream in(*invocation.rules_path, std::ios::binary);
         std::ostringstream read;
@@ -36,8 +37,9 @@ catalog_rules::StyleRules style_rules(const Invocation& invocation)
 
 std::vector<catalog_rules::Entry> source_entries(const std::string& path)
 {
-    msggen::Diagnostics diagnostics; // reports each unreadable line on stderr
-    const auto messages = msggen::read_message_source(path, diagnostics);
+    catalog_rules::Diagnostics diagnostics; // reports each unreadable line on stderr
+    const auto messages = catalog_rules::read_message_source(path, diagnostics);
+    diagnostics.finish();
     if (diagnostics.count() != 0)
         throw UsageError(path + " cannot be read as a message source");
     std::vector<catalog_rules::Entry> entries;

@@ -1,8 +1,11 @@
-#include "lint.hpp"
+#include "catalog_rules/style_check.hpp"
 
 #include <algorithm>
 #include <set>
 #include <utility>
+
+#include "catalog_rules/utf8.hpp"
+#include "format/directive.hpp"
 
 namespace catalog_rules {
 
@@ -37,6 +40,29 @@ std::u32string_view trimmed_right(std::u32string_view text)
     return text;
 }
 
+std::string encode_utf8(std::u32string_view text)
+{
+    std::string out;
+    for (const char32_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::string quoted(std::u32string_view text) { return "\"" + encode_utf8(text) + "\""; }
 
 struct Placeholder {
@@ -45,30 +71,30 @@ struct Placeholder {
     bool hexadecimal;
 };
 
-// Directives as a printf-style engine reads them: flags, width, precision,
-// length, and a conversion letter.  Anything else after '%' is no placeholder.
-std::vector<Placeholder> placeholders_of(std::u32string_view text)
+// The directives that take an argument, read by the format engine's parser.
+std::vector<Placeholder> placeholders_of(const std::u32string& text)
 {
+    using tnlang::format::Conversion;
     std::vector<Placeholder> found;
-    const auto in = [](char32_t c, std::u32string_view set) { return set.find(c) != set.npos; };
+    const char32_t* const begin = text.c_str();
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != U'%')
             continue;
-        std::size_t j = i + 1;
-        if (j < text.size() && text[j] == U'%') {
-            i = j;
+        if (text[i + 1] == U'%') { // text[size()] is the terminator
+            ++i;
             continue;
         }
-        while (j < text.size() && in(text[j], U"-+ #0"))
-            ++j;
-        while (j < text.size() && (in(text[j], U"0123456789*.")))
-            ++j;
-        while (j < text.size() && in(text[j], U"hlLqjzt"))
-            ++j;
-        if (j < text.size() && in(text[j], U"diouxXsScCp")) {
-            found.push_back({i, j + 1, in(text[j], U"diouxX"), in(text[j], U"xX")});
-            i = j;
-        }
+        tnlang::format::Directive d;
+        const std::size_t end =
+            static_cast<std::size_t>(tnlang::format::parse_directive(begin + i + 1, d) - begin);
+        if (d.conversion == Conversion::unrecognised)
+            continue;
+        const bool hexadecimal =
+            d.conversion == Conversion::hex_lower || d.conversion == Conversion::hex_upper;
+        found.push_back({i, end, hexadecimal || d.conversion == Conversion::signed_decimal ||
+                                     d.conversion == Conversion::unsigned_decimal,
+                         hexadecimal});
+        i = end - 1;
     }
     return found;
 }
@@ -85,7 +111,14 @@ public:
         entry_ = &entry;
         reported_.clear();
         present_.insert(entry.label);
-        whole_ = decode_utf8(entry.text);
+        if (first_invalid_utf8(entry.text) != std::string::npos) {
+            // No exception excuses it: the text cannot be read at all.
+            findings_.push_back({"", entry.line, entry.label, utf8_rule,
+                                 "the text is no valid UTF-8, so no style rule can read it: "
+                                 "write it in UTF-8 (tnlang check names the byte)"});
+            return;
+        }
+        whole_ = decode_valid_utf8(entry.text);
         prose_ = prose_of(whole_);
         japanese_ = std::any_of(prose_.begin(), prose_.end(), is_japanese);
         end_ = trimmed_right(prose_);
@@ -218,7 +251,7 @@ private:
     {
         if (!japanese_ || rules_.hex_mark.empty())
             return;
-        const std::u32string mark = decode_utf8(rules_.hex_mark);
+        const std::u32string mark = decode_valid_utf8(rules_.hex_mark);
         for (const auto& p : placeholders_)
             if (p.hexadecimal && prose_.compare(p.end, mark.size(), mark) != 0) {
                 const std::u32string placeholder = prose_.substr(p.begin, p.end - p.begin);

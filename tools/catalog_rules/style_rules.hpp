@@ -1,7 +1,7 @@
 // The style rules of a catalogue, read from a translator's rules file
 // (src/catalog/style-ja.txt is the one for ja.msg).
-#ifndef TNLANG_LINT_STYLE_RULES_HPP
-#define TNLANG_LINT_STYLE_RULES_HPP
+#ifndef TNLANG_CATALOG_RULES_STYLE_RULES_HPP
+#define TNLANG_CATALOG_RULES_STYLE_RULES_HPP
 
 #include <set>
 #include <stdexcept>
@@ -23,6 +23,7 @@ inline const char* const progress_form_rule = "progress-form";
 inline const char* const caption_ending_rule = "caption-ending";
 inline const char* const hex_mark_rule = "hex-mark";
 inline const char* const stale_exception_rule = "stale-exception";
+inline const char* const utf8_rule = "utf-8"; // a text no rule can read; never excused
 
 struct GlossaryEntry {
     std::string avoid;     // UTF-8
@@ -74,12 +75,10 @@ struct RulesError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Empty text gives no rules at all.  Throws RulesError.
+// Reads a rules file's text; name stands for the file in messages.  Empty
+// text gives no rules at all.  Throws RulesError, also for text that is no
+// valid UTF-8.
 StyleRules parse_style_rules(std::string_view text, const std::string& name);
-
-// UTF-8 to code points; a byte that starts no valid sequence becomes U+FFFD.
-std::u32string decode_utf8(std::string_view text);
-std::string encode_utf8(std::u32string_view text);
 
 } // namespace catalog_rules
 

@@ -1,58 +1,11 @@
-#include "style_rules.hpp"
+#include "catalog_rules/style_rules.hpp"
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "catalog_rules/utf8.hpp"
+
 namespace catalog_rules {
-
-std::u32string decode_utf8(std::string_view text)
-{
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
-                         : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
-        char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        bool valid = length != 0 && i + static_cast<std::size_t>(length) <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            valid = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (!valid || c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        out += c;
-        i += static_cast<std::size_t>(length);
-    }
-    return out;
-}
-
-std::string encode_utf8(std::u32string_view text)
-{
-    std::string out;
-    for (const char32_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 const Exception* StyleRules::exception_for(long label, const std::string& rule) const
 {
@@ -105,6 +58,9 @@ public:
 
     StyleRules parse(std::string_view text)
     {
+        if (const std::size_t bad = first_invalid_utf8(text); bad != std::string_view::npos)
+            fail(1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n')),
+                 "the rules must be UTF-8 text");
         for (std::size_t start = 0; start < text.size();) {
             std::size_t end = text.find('\n', start);
             if (end == std::string_view::npos)
@@ -152,7 +108,7 @@ private:
             glossary(words);
         else if (section_ == "units" || section_ == "counters")
             for (const auto& word : words)
-                (section_ == "units" ? rules_.units : rules_.counters).push_back(decode_utf8(word));
+                (section_ == "units" ? rules_.units : rules_.counters).push_back(decode_valid_utf8(word));
         else if (section_ == "full-width")
             full_width(words);
         else if (section_ == "characters")
@@ -215,7 +171,7 @@ private:
         if (list == nullptr || words.size() < 2)
             fail("an endings line is: statement|question|progress|noun ENDING...");
         for (std::size_t i = 1; i < words.size(); ++i)
-            list->push_back(decode_utf8(words[i]));
+            list->push_back(decode_valid_utf8(words[i]));
     }
 
     void hex(const std::vector<std::string>& words)

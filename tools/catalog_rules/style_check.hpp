@@ -1,11 +1,11 @@
 // The style check of a catalogue's texts against its StyleRules.
-#ifndef TNLANG_LINT_LINT_HPP
-#define TNLANG_LINT_LINT_HPP
+#ifndef TNLANG_CATALOG_RULES_STYLE_CHECK_HPP
+#define TNLANG_CATALOG_RULES_STYLE_CHECK_HPP
 
 #include <string>
 #include <vector>
 
-#include "style_rules.hpp"
+#include "catalog_rules/style_rules.hpp"
 
 namespace catalog_rules {
 
