@@ -114,8 +114,8 @@ public:
         if (first_invalid_utf8(entry.text) != std::string::npos) {
             // No exception excuses it: the text cannot be read at all.
             findings_.push_back({"", entry.line, entry.label, utf8_rule,
-                                 "the text is no valid UTF-8, so no style rule can read it: "
-                                 "write it in UTF-8 (tnlang check names the byte)"});
+                                 "the text is no valid UTF-8, which no style rule can read: "
+                                 "write it in UTF-8"});
             return;
         }
         whole_ = decode_valid_utf8(entry.text);
@@ -224,7 +224,7 @@ private:
     // Inside a sentence a word stands directly against its value: "長さ%u".
     void placeholder_spacing()
     {
-        if (!sentence_)
+        if (!sentence_ || !rules_.tight_in_sentence)
             return;
         for (const auto& p : placeholders_) {
             std::size_t word_end = p.begin;
@@ -301,15 +301,18 @@ private:
         if (const auto* e = ending_of(end_, rules_.progress_endings))
             report(progress_ending_rule, "the progress line ends with " + quoted(*e) +
                                              ": write " + quoted(*e + U"。"));
-        if (end_.size() > 1 && (end_.back() == U':' || end_.back() == U'：') &&
-            is_japanese(end_[end_.size() - 2])) {
+        const auto* mark = ending_of(end_, rules_.heading_marks);
+        if (mark != nullptr && end_.size() > mark->size() &&
+            is_japanese(end_[end_.size() - mark->size() - 1])) {
             const std::size_t tail = end_.size() > 7 ? end_.size() - 7 : 0;
             report(caption_ending_rule, "\"…" + encode_utf8(end_.substr(tail)) +
                                             "\" is a heading: write it bare, without the colon");
         }
         if (end_.back() == U'。') {
             progress_form();
-            caption_ending();
+            // Without statement endings every text would read as a caption.
+            if (!rules_.statement_endings.empty())
+                caption_ending();
         }
     }
 

@@ -7,6 +7,15 @@
 
 namespace catalog_rules {
 
+bool StyleRules::empty() const
+{
+    return glossary.empty() && units.empty() && counters.empty() && full_width.empty() &&
+           characters.empty() && statement_endings.empty() && question_endings.empty() &&
+           progress_endings.empty() && noun_endings.empty() && heading_marks.empty() &&
+           hex_mark.empty() && !tight_in_sentence &&
+           exceptions.empty();
+}
+
 const Exception* StyleRules::exception_for(long label, const std::string& rule) const
 {
     for (const auto& e : exceptions)
@@ -98,7 +107,7 @@ private:
             section_ = words[0].substr(1, words[0].size() - 2);
             if (section_ != "glossary" && section_ != "units" && section_ != "counters" &&
                 section_ != "full-width" && section_ != "characters" && section_ != "endings" &&
-                section_ != "hex" && section_ != "exceptions")
+                section_ != "hex" && section_ != "placeholders" && section_ != "exceptions")
                 fail("unknown section [" + section_ + "]");
             return;
         }
@@ -117,6 +126,8 @@ private:
             endings(words);
         else if (section_ == "hex")
             hex(words);
+        else if (section_ == "placeholders")
+            placeholders(words);
         else
             exception(words);
     }
@@ -168,8 +179,9 @@ private:
         if (words[0] == "question") list = &rules_.question_endings;
         if (words[0] == "progress") list = &rules_.progress_endings;
         if (words[0] == "noun") list = &rules_.noun_endings;
+        if (words[0] == "heading") list = &rules_.heading_marks;
         if (list == nullptr || words.size() < 2)
-            fail("an endings line is: statement|question|progress|noun ENDING...");
+            fail("an endings line is: statement|question|progress|noun|heading ENDING...");
         for (std::size_t i = 1; i < words.size(); ++i)
             list->push_back(decode_valid_utf8(words[i]));
     }
@@ -179,6 +191,14 @@ private:
         if (words.size() != 1 || !rules_.hex_mark.empty())
             fail("the [hex] section holds one word, the mark after a hexadecimal value");
         rules_.hex_mark = words[0];
+    }
+
+    void placeholders(const std::vector<std::string>& words)
+    {
+        if (words.size() != 2 || words[0] != "tight" || words[1] != "sentence")
+            fail("the [placeholders] section holds \"tight sentence\": no blank between a word "
+                 "and its placeholder inside a sentence");
+        rules_.tight_in_sentence = true;
     }
 
     static bool label_number(const std::string& word, long& value)

@@ -62,8 +62,13 @@ struct StyleRules {
     std::vector<std::u32string> question_endings;  // need "？" after them
     std::vector<std::u32string> progress_endings;  // need "。" after them
     std::vector<std::u32string> noun_endings;      // may end a statement before "。"
+    std::vector<std::u32string> heading_marks;     // a heading never ends with these
+    bool tight_in_sentence = false; // no blank between a word and its placeholder in a sentence
     std::string hex_mark;                          // follows a hexadecimal value; empty: none
     std::vector<Exception> exceptions;
+
+    // Whether the file set no rule at all (comments and headings only).
+    bool empty() const;
 
     // The exception that lets label break rule, or nullptr.
     const Exception* exception_for(long label, const std::string& rule) const;

@@ -1,6 +1,7 @@
 // tnlang lint: holds a catalogue's texts to the style rules.
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "catalog_rules/diagnostics.hpp"
 #include "catalog_rules/message_source.hpp"
@@ -20,13 +21,16 @@ catalog_rules::StyleRules style_rules(const Invocation& invocation)
     std::string text = style_rules_text;
     std::string name = style_rules_name;
     if (invocation.rules_path) {
-        std::ifstream in(*invocation.rules_path, std::ios::binary);
-        std::ostringstream read;
-        read << in.rdbuf();
-        if (!in)
-            throw UsageError("cannot read the style rules " + *invocation.rules_path);
-        text = read.str();
-        name = *invocation.rules_path;
+        const std::string& path = *invocation.rules_path;
+        // A directory opens like a file and reads as empty: refuse it first.
+        std::error_code error;
+        std::ifstream in;
+        if (std::filesystem::is_regular_file(path, error))
+            in.open(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.is_open() || in.bad())
+            throw UsageError("cannot read the style rules " + path);
+        name = path;
     }
     try {
         return catalog_rules::parse_style_rules(text, name);
@@ -77,7 +81,7 @@ bool lint(const Invocation& invocation, std::ostream& out)
         out << findings.size() << (findings.size() == 1 ? " finding\n" : " findings\n");
         return false;
     }
-    if (rules.name.empty())
+    if (rules.empty())
         out << "ok: " << entries.size() << " texts; no style rules were given\n";
     else
         out << "ok: " << entries.size() << " texts follow the style rules of " << rules.name << '\n';
