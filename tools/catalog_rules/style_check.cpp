@@ -123,8 +123,7 @@ public:
         japanese_ = std::any_of(prose_.begin(), prose_.end(), is_japanese);
         end_ = trimmed_right(prose_);
         sentence_ = japanese_ && !end_.empty() &&
-                    (end_.back() == U'。' || end_.back() == U'？' || end_.back() == U'！' ||
-                     end_.back() == U'?');
+                    std::u32string_view(U"。？！?!").find(end_.back()) != std::u32string_view::npos;
         placeholders_ = placeholders_of(prose_);
         glossary();
         characters();
