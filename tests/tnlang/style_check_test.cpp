@@ -72,6 +72,8 @@ TEST(StyleCheck, EachTextBreaksExactlyTheRulesExpected)
         // Endings by kind of text
         {1000, "ファイルが見つかりません", {"statement-ending"}},
         {1000, "[<track_nr>] :トラックを作成します", {"statement-ending"}},
+        {1000, "サイズを入力してください(1/2/3)", {"statement-ending"}},
+        {1000, "サイズ(1/2/3)を入力してください。", {"full-width"}},
         {1000, "<file> :ファイルを開きます。", {}},
         {1000, "上書きしますか。", {"question-ending"}},
         {1000, "上書きしますか？", {}},
