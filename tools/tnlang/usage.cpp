@@ -38,9 +38,9 @@ Commands:
                            the rules compiled into tnlang).
 
 Options:
-  --module PATH            The module to load (default: the libtnlangJP built
-                           or installed beside tnlang, else libtnlangJP.so.1
-                           on the loader path).
+  --module PATH            The module file to load (default: in the build
+                           tree the libtnlangJP built with tnlang, installed
+                           the one in the install prefix's library folder).
   --help, --version
 
 Options go before show's LABEL: every word behind it is an ARG.
