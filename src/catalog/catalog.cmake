@@ -18,4 +18,6 @@ endfunction()
 
 set(TNLANG_MESSAGE_SOURCE ${CMAKE_CURRENT_LIST_DIR}/ja.msg CACHE FILEPATH
     "Message source the module's catalogue is built from")
+set(TNLANG_STYLE_RULES ${CMAKE_CURRENT_LIST_DIR}/style-ja.txt CACHE FILEPATH
+    "Style rules that tnlang lint holds the texts to (empty: none)")
 set(TNLANG_ARGUMENT_CONTRACT ${CMAKE_CURRENT_LIST_DIR}/arguments.txt CACHE INTERNAL "")

@@ -8,7 +8,7 @@
 
 namespace tnlang::cli {
 
-enum class Command { help, version, show, list, export_catalogue, check };
+enum class Command { help, version, show, list, export_catalogue, check, lint };
 
 enum class ExportFormat { message_source, tsv };
 
@@ -17,6 +17,7 @@ struct Invocation {
     std::optional<std::string> module_path; // --module
     bool raw = false;                        // show --raw
     std::optional<std::string> grep;         // list --grep
+    std::optional<std::string> rules_path;   // lint --rules
     ExportFormat format = ExportFormat::message_source;
     std::vector<std::string> operands;       // after the command word
 };

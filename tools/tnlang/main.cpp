@@ -23,6 +23,8 @@ int run(const Invocation& invocation, std::ostream& out)
         out << version_text;
         return 0;
     }
+    if (invocation.command == Command::lint)
+        return lint(invocation, out) ? 0 : exit_failure;
     const Module module(invocation.module_path.value_or(default_module_path()));
     const Catalogue catalogue = read_catalogue(module);
     switch (invocation.command) {
