@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr const char* fromCode = "UTF-8";
-constexpr const char* toCode = "UTF-32LE";
+constexpr const char* from_code = "UTF-8";
+constexpr const char* to_code = "UTF-32LE";
 constexpr int utf8_code_page = 65001;
 constexpr wchar_t start_marker = 0xFFFE;
 
@@ -17,7 +17,7 @@ constexpr wchar_t start_marker = 0xFFFE;
 
 extern "C" wchar_t* st_char_to_wchar(wchar_t* out, const char* in, unsigned int count) TNLANG_NOEXCEPT
 {
-    iconv_t converter = iconv_open(toCode, fromCode);
+    iconv_t converter = iconv_open(to_code, from_code);
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         std::fill_n(out, count, L'\0');
         return out;

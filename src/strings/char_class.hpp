@@ -9,6 +9,8 @@
 #include <cwctype>
 #include <limits>
 
+#include "strings/no_limit.hpp"
+
 namespace tnlang::strings {
 
 // A unit's value as an unsigned code: narrow bytes 0 to 255, wide units as
@@ -43,8 +45,6 @@ bool in_wide_class(wchar_t c, AsciiClass ascii_class, LocaleClass locale_class)
         return ascii_class(code_of(c));
     return c > 0 && locale_class(static_cast<std::wint_t>(c)) != 0;
 }
-
-inline constexpr std::size_t kWholeString = std::numeric_limits<std::size_t>::max();
 
 // 1 when each of the first limit units, or every unit before the NUL if that
 // comes first, passes; nothing at or beyond either end is read.  A limit of

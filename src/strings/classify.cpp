@@ -11,19 +11,19 @@ namespace ascii = tnlang::strings::ascii;
 using ts::all_units_pass;
 using ts::code_of;
 using ts::in_wide_class;
-using ts::kWholeString;
+using ts::no_limit;
 
 namespace {
 
 // Digits and numbers ignore the locale for narrow and wide units alike.
 template <class Unit> unsigned short only_digits(const Unit* s)
 {
-    return all_units_pass(s, kWholeString, [](Unit c) { return ascii::is_digit(code_of(c)); });
+    return all_units_pass(s, no_limit, [](Unit c) { return ascii::is_digit(code_of(c)); });
 }
 
 template <class Unit> unsigned short only_number_units(const Unit* s)
 {
-    return all_units_pass(s, kWholeString,
+    return all_units_pass(s, no_limit,
                           [](Unit c) { return ascii::is_digit(code_of(c)) || c == Unit('-'); });
 }
 
@@ -52,24 +52,24 @@ bool wide_control(wchar_t c)
 
 extern "C" unsigned short st_isalpha(const char* s) TNLANG_NOEXCEPT
 {
-    return all_units_pass(s, kWholeString, [](char c) { return ascii::is_letter(code_of(c)); });
+    return all_units_pass(s, no_limit, [](char c) { return ascii::is_letter(code_of(c)); });
 }
 
 extern "C" unsigned short st_wisalpha(const wchar_t* s) TNLANG_NOEXCEPT
 {
-    return all_units_pass(s, kWholeString, wide_letter);
+    return all_units_pass(s, no_limit, wide_letter);
 }
 
 extern "C" unsigned short st_isalnum(const char* s) TNLANG_NOEXCEPT
 {
-    return all_units_pass(s, kWholeString, [](char c) {
+    return all_units_pass(s, no_limit, [](char c) {
         return ascii::is_letter(code_of(c)) || ascii::is_digit(code_of(c));
     });
 }
 
 extern "C" unsigned short st_wisalnum(const wchar_t* s) TNLANG_NOEXCEPT
 {
-    return all_units_pass(s, kWholeString, wide_letter_or_digit);
+    return all_units_pass(s, no_limit, wide_letter_or_digit);
 }
 
 extern "C" unsigned short st_isdigit(const char* s) TNLANG_NOEXCEPT
@@ -105,15 +105,15 @@ extern "C" unsigned short st_wisspace(const wchar_t* s, unsigned int n) TNLANG_N
 // Passes when no control character occurs; bytes from 0x80 are none.
 extern "C" unsigned short st_iscntrl(const char* s) TNLANG_NOEXCEPT
 {
-    return all_units_pass(s, kWholeString, [](char c) { return !ascii::is_control(code_of(c)); });
+    return all_units_pass(s, no_limit, [](char c) { return !ascii::is_control(code_of(c)); });
 }
 
 extern "C" unsigned short st_wiscntrl(const wchar_t* s) TNLANG_NOEXCEPT
 {
-    return all_units_pass(s, kWholeString, [](wchar_t c) { return !wide_control(c); });
+    return all_units_pass(s, no_limit, [](wchar_t c) { return !wide_control(c); });
 }
 
 extern "C" unsigned short st_isprint(const char* s) TNLANG_NOEXCEPT
 {
-    return all_units_pass(s, kWholeString, [](char c) { return ascii::is_print(code_of(c)); });
+    return all_units_pass(s, no_limit, [](char c) { return ascii::is_print(code_of(c)); });
 }

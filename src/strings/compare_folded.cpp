@@ -8,11 +8,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cwctype>
-#include <limits>
+
+#include "strings/no_limit.hpp"
 
 namespace {
 
-constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+using tnlang::strings::no_limit;
 
 std::int32_t signed_value(char c)
 {
@@ -87,7 +88,7 @@ extern "C" int st_stricmp(const char* a, const char* b) TNLANG_NOEXCEPT
             return 0;
         return a_empty ? -1 : 1;
     }
-    return compare_locale_folded(a, b, kNoLimit);
+    return compare_locale_folded(a, b, no_limit);
 }
 
 extern "C" int st_strnicmp(const char* a, const char* b, unsigned int n) TNLANG_NOEXCEPT

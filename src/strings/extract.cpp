@@ -40,7 +40,7 @@ template <class Unit> Unit* longest_word(const Unit* s, unsigned int* n)
     return const_cast<Unit*>(best);
 }
 
-constexpr const char* kFieldSeparators = "\t ,";
+constexpr const char* field_separators = "\t ,";
 
 } // namespace
 
@@ -61,14 +61,14 @@ extern "C" char* st_nsplit(char* dst, const char* src, int n) TNLANG_NOEXCEPT
 {
     const char* field = src;
     for (int number = 1; number < n; ++number) {
-        const char* const separator = std::strpbrk(field, kFieldSeparators);
+        const char* const separator = std::strpbrk(field, field_separators);
         if (separator == nullptr) {
             dst[0] = '\0';
             return dst;
         }
         field = separator + 1;
     }
-    const std::size_t length = std::strcspn(field, kFieldSeparators);
+    const std::size_t length = std::strcspn(field, field_separators);
     std::memmove(dst, field, length);
     dst[length] = '\0';
     return dst;

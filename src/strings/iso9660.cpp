@@ -13,7 +13,7 @@ namespace ts = tnlang::strings;
 namespace ascii = tnlang::strings::ascii;
 using ts::all_units_pass;
 using ts::code_of;
-using ts::kWholeString;
+using ts::no_limit;
 
 namespace {
 
@@ -71,20 +71,20 @@ extern "C" unsigned short st_wisachar(wchar_t c) TNLANG_NOEXCEPT
 
 extern "C" unsigned short st_isdstring(const char* s) TNLANG_NOEXCEPT
 {
-    return all_units_pass(s, kWholeString, [](char c) { return is_d_character(low_byte(c)); });
+    return all_units_pass(s, no_limit, [](char c) { return is_d_character(low_byte(c)); });
 }
 
 extern "C" unsigned short st_wisdstring(const wchar_t* s) TNLANG_NOEXCEPT
 {
-    return all_units_pass(s, kWholeString, [](wchar_t c) { return is_d_character(c); });
+    return all_units_pass(s, no_limit, [](wchar_t c) { return is_d_character(c); });
 }
 
 extern "C" unsigned short st_isastring(const char* s) TNLANG_NOEXCEPT
 {
-    return all_units_pass(s, kWholeString, [](char c) { return is_a_character(low_byte(c)); });
+    return all_units_pass(s, no_limit, [](char c) { return is_a_character(low_byte(c)); });
 }
 
 extern "C" unsigned short st_wisastring(const wchar_t* s) TNLANG_NOEXCEPT
 {
-    return all_units_pass(s, kWholeString, [](wchar_t c) { return is_a_character(c); });
+    return all_units_pass(s, no_limit, [](wchar_t c) { return is_a_character(c); });
 }

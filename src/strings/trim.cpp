@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int kTrimFront = 1;
-constexpr int kTrimBack = 2;
+constexpr int trim_front = 1;
+constexpr int trim_back = 2;
 
 // Copies src without its leading and/or trailing runs of ch into dst.  The
 // kept units are moved, so dst may be src itself or overlap it.  Every src
@@ -20,9 +20,9 @@ template <class Unit> int trim_into(Unit ch, Unit* dst, const Unit* src, int fla
     using traits = std::char_traits<Unit>;
     const Unit* first = src;
     const Unit* last = src + traits::length(src);
-    if (flags & kTrimFront)
+    if (flags & trim_front)
         first = std::find_if(first, last, [ch](Unit c) { return c != ch; });
-    if (flags & kTrimBack) {
+    if (flags & trim_back) {
         while (last != first && last[-1] == ch)
             --last;
     }

@@ -1,0 +1,10 @@
+#pragma once
+// The bound of a scan that only the string's own NUL ends.
+#include <cstddef>
+#include <limits>
+
+namespace tnlang::strings {
+
+inline constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
+
+} // namespace tnlang::strings
