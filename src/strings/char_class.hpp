@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cwchar>
 #include <cwctype>
-#include <limits>
 
 #include "strings/no_limit.hpp"
 
