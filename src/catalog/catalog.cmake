@@ -36,3 +36,5 @@ endif()
 set(TNLANG_STYLE_RULES "${tnlang_style_default}" CACHE FILEPATH
     "Style rules of tnlang lint for the module's language (empty: none)")
 set(TNLANG_ARGUMENT_CONTRACT ${CMAKE_CURRENT_LIST_DIR}/arguments.txt CACHE INTERNAL "")
+# The subject of each label range, which the PO export gives translators.
+set(TNLANG_LABEL_SUBJECTS ${CMAKE_CURRENT_LIST_DIR}/label_subjects.txt CACHE INTERNAL "")

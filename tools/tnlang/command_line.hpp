@@ -8,9 +8,9 @@
 
 namespace tnlang::cli {
 
-enum class Command { help, version, show, list, export_catalogue, check };
+enum class Command { help, version, show, list, export_catalogue, import_po, check };
 
-enum class ExportFormat { message_source, tsv };
+enum class ExportFormat { message_source, tsv, po };
 
 struct Invocation {
     Command command = Command::help;
@@ -18,6 +18,8 @@ struct Invocation {
     bool raw = false;                        // show --raw
     std::optional<std::string> grep;         // list --grep
     ExportFormat format = ExportFormat::message_source;
+    bool filled = false;                     // export --format po --filled
+    std::optional<std::string> language;     // export --format po --language
     std::vector<std::string> operands;       // after the command word
 };
 

@@ -25,15 +25,30 @@ Commands:
     --grep TEXT            Only the texts that contain TEXT.
   export --format msg|tsv  The whole catalogue as a gencat message source
                            ($quote ", $set 1, LABEL "TEXT") or as TSV.
+  export --format po       The whole catalogue as a gettext PO file for
+                           translation tools: msgctxt the label, msgid the
+                           text, msgstr empty; comments give the subject of
+                           the label's range and the arguments the host
+                           passes.
+    --filled               msgstr holds the text as well.
+    --language CODE        The PO header's Language (default: the module's,
+                           ja for libtnlangJP).
+  import FILE.po           A PO file back into a gencat message source on
+                           standard output: each translated msgstr, and
+                           "<missing>" for an untranslated or fuzzy entry.
+                           Refuses, as FILE.po:LINE: label N: what, an
+                           unknown label, a label given twice, a text whose
+                           directives differ from the host's, and a file
+                           that is not UTF-8.  Needs no module.
   check                    1515 labels, each once, and each text carrying the
                            directives that the host passes (the contract the
                            build checks, compiled into tnlang).  Prints each
                            problem.
 
 Options:
-  --module PATH            The module to load (default: the libtnlangJP built
-                           or installed beside tnlang, else libtnlangJP.so.1
-                           on the loader path).
+  --module PATH            The module to load (default: the )" TNLANG_MODULE_SONAME R"(
+                           built or installed beside tnlang, else the same
+                           name on the loader path).
   --help, --version
 
 Options go before show's LABEL: every word behind it is an ARG.
