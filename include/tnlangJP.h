@@ -57,6 +57,15 @@ typedef enum MessageLabel {
     TNLANG_LABEL_MAX_ = 0x7fffffff /* keeps the type a full 32-bit int */
 } MessageLabel_t;
 
+/* Retrieval reads at most TNLANG_TEXT_INPUT_BYTES bytes of a text's UTF-8
+ * and delivers at most TNLANG_TEXT_MAX_UNITS wide units of it, so a buffer
+ * of TNLANG_TEXT_BUFFER_UNITS holds any text, a newline and the NUL. */
+enum {
+    TNLANG_TEXT_INPUT_BYTES = 300,
+    TNLANG_TEXT_MAX_UNITS = 298,
+    TNLANG_TEXT_BUFFER_UNITS = 300
+};
+
 /* One catalogue record: a label and its read-only UTF-8 text. */
 typedef struct MessageRecord {
     MessageLabel_t label;

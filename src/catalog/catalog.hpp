@@ -12,7 +12,8 @@ namespace tnlang::catalog {
 extern const int record_count;
 
 // A label's text as the retrieval entries deliver it: converted to wide
-// units from at most its first 300 bytes and cut to 298 units.  It stands,
+// units from at most its first TNLANG_TEXT_INPUT_BYTES bytes and cut to
+// TNLANG_TEXT_MAX_UNITS units.  It stands,
 // terminated, at delivered_units + offset.
 struct DeliveredText {
     std::uint32_t offset;

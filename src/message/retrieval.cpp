@@ -11,8 +11,9 @@ namespace {
 const wchar_t newline[] = L"\n";
 constexpr unsigned short newline_units = 1;
 
-// Texts have at most 298 units, so they always fit a 300-unit buffer whole,
-// with room for a newline.  Returns the length copied.
+// Texts have at most TNLANG_TEXT_MAX_UNITS units, so they always fit a
+// buffer of TNLANG_TEXT_BUFFER_UNITS whole, with room for a newline.
+// Returns the length copied.
 unsigned short copy_whole(wchar_t* buffer, MessageLabel_t label)
 {
     const Text text = find_text(label);

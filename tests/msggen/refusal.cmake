@@ -1,11 +1,21 @@
-# Runs the generator on SOURCE with the line of LABEL replaced by LINE (or
-# LINE added, for LABEL "add"; an empty LINE removes the label's line) and
-# expects it to refuse, write nothing, and say EXPECTED, after the file name
-# and the line number unless NO_LINE is set.
+# Runs the generator on a copy of SOURCE changed as a case asks, expects it
+# to refuse, write nothing, and say EXPECTED (and ALSO, when given) after
+# the file name and the line number, unless NO_LINE is set.
+#
+# The change: LABEL's line replaced by LINE (or LINE added, for LABEL
+# "add"; an empty LINE removes the label's line), every FROM replaced by TO,
+# or the whole file made into something else by AS: "directory", "device"
+# (the generator reads /dev/null), "utf16", "utf16le", "shift_jis" (by
+# iconv) or "bom".  In LINE, @BYTE_HH@ stands for the byte 0xHH, which
+# CMake cannot write itself when it is NUL.  DROP_CONTRACT removes that
+# label's line from the contract.  LINES, when given, is the exact number
+# of lines the generator must print.
 file(READ ${SOURCE} text)
-if(LABEL STREQUAL "add")
+if(DEFINED FROM)
+  string(REPLACE "${FROM}" "${TO}" text "${text}")
+elseif(LABEL STREQUAL "add")
   string(APPEND text "${LINE}\n")
-else()
+elseif(DEFINED LABEL)
   # Whole-text string operations: the texts may hold list separators.
   string(FIND "${text}" "\n${LABEL} " start)
   if(start EQUAL -1)
@@ -23,11 +33,47 @@ else()
     set(text "${before}${LINE}\n${behind}")
   endif()
 endif()
-file(WRITE ${WORK} "${text}")
+
+file(REMOVE_RECURSE ${WORK})
+set(input ${WORK})
+if(AS STREQUAL "directory")
+  file(MAKE_DIRECTORY ${WORK})
+elseif(AS STREQUAL "device")
+  set(input /dev/null)
+elseif(AS MATCHES "^(utf16|utf16le|shift_jis)$")
+  set(encoding_utf16 UTF-16)
+  set(encoding_utf16le UTF-16LE)
+  set(encoding_shift_jis SHIFT_JIS)
+  # -c leaves out what the encoding cannot hold.
+  execute_process(COMMAND iconv -c -f UTF-8 -t ${encoding_${AS}} ${SOURCE}
+                  OUTPUT_FILE ${WORK} RESULT_VARIABLE ignored)
+elseif(AS STREQUAL "bom")
+  string(ASCII 239 187 191 mark)
+  file(WRITE ${WORK} "${mark}${text}")
+else()
+  file(WRITE ${WORK} "${text}")
+  string(REGEX MATCHALL "@BYTE_[0-9A-F][0-9A-F]@" placeholders "${text}")
+  list(REMOVE_DUPLICATES placeholders)
+  foreach(placeholder IN LISTS placeholders)
+    string(SUBSTRING "${placeholder}" 6 2 hex)
+    execute_process(COMMAND sed -i "s/${placeholder}/\\x${hex}/g" ${WORK} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "sed could not write the byte 0x${hex}")
+    endif()
+  endforeach()
+endif()
+
+set(contract ${CONTRACT})
+if(DEFINED DROP_CONTRACT)
+  file(READ ${CONTRACT} contract_text)
+  string(REGEX REPLACE "\n${DROP_CONTRACT} [^\n]*" "" contract_text "${contract_text}")
+  set(contract ${WORK}.contract)
+  file(WRITE ${contract} "${contract_text}")
+endif()
 
 set(output ${WORK}.cpp)
 file(REMOVE ${output})
-execute_process(COMMAND ${GENERATOR} ${WORK} ${CONTRACT} ${output}
+execute_process(COMMAND ${GENERATOR} ${input} ${contract} ${output}
                 RESULT_VARIABLE status ERROR_VARIABLE complaints)
 if(status EQUAL 0)
   message(FATAL_ERROR "the generator accepted the source")
@@ -36,18 +82,37 @@ if(EXISTS ${output})
   message(FATAL_ERROR "the generator wrote a catalogue for a refused source")
 endif()
 if(NO_LINE)
-  set(prefix "${WORK}: ")
+  set(prefix "${input}: ")
 else()
-  set(prefix "${WORK}:")
+  set(prefix "${input}:")
 endif()
-string(FIND "${complaints}" "${prefix}" at)
-string(FIND "${complaints}" "${EXPECTED}" found)
-if(at EQUAL -1 OR found EQUAL -1)
-  message(FATAL_ERROR "expected a complaint \"${prefix}...${EXPECTED}\", got\n${complaints}")
-endif()
-if(NOT NO_LINE)
-  string(SUBSTRING "${complaints}" ${at} -1 first)
-  if(NOT first MATCHES "^[^\n]*:[0-9]+: ")
-    message(FATAL_ERROR "the complaint names no line:\n${complaints}")
+foreach(wanted IN ITEMS "${EXPECTED}" "${ALSO}")
+  if(wanted STREQUAL "")
+    continue()
+  endif()
+  string(FIND "${complaints}" "${prefix}" at)
+  string(FIND "${complaints}" "${wanted}" found)
+  if(at EQUAL -1 OR found EQUAL -1)
+    message(FATAL_ERROR "expected a complaint \"${prefix}...${wanted}\", got\n${complaints}")
+  endif()
+  if(NOT NO_LINE)
+    # The line that holds the complaint must start with file:line.
+    string(SUBSTRING "${complaints}" 0 ${found} before)
+    string(FIND "${before}" "\n" line_start REVERSE)
+    math(EXPR line_start "${line_start} + 1")
+    string(SUBSTRING "${complaints}" ${line_start} -1 complaint)
+    string(LENGTH "${input}" input_length)
+    string(SUBSTRING "${complaint}" 0 ${input_length} named)
+    string(SUBSTRING "${complaint}" ${input_length} -1 after_name)
+    if(NOT named STREQUAL input OR NOT after_name MATCHES "^:[0-9]+: ")
+      message(FATAL_ERROR "the complaint names no line:\n${complaints}")
+    endif()
+  endif()
+endforeach()
+if(DEFINED LINES)
+  string(REGEX MATCHALL "\n" breaks "${complaints}")
+  list(LENGTH breaks printed)
+  if(NOT printed EQUAL LINES)
+    message(FATAL_ERROR "expected ${LINES} lines, got ${printed}:\n${complaints}")
   endif()
 endif()

@@ -3,14 +3,17 @@
 #define TNLANG_MSGGEN_EMIT_HPP
 
 #include <ostream>
+#include <string>
 #include <vector>
 
-#include "message_source.hpp"
+#include "catalog_rules/message_source.hpp"
 
 namespace msggen {
 
-// TarnText in file order; identical texts are stored once.
-void emit_catalogue(std::ostream& out, const std::vector<Message>& messages);
+// TarnText in file order; identical texts are stored once.  The file says
+// that it was made from source_name.
+void emit_catalogue(std::ostream& out, const std::vector<catalog_rules::Message>& messages,
+                    const std::string& source_name);
 
 } // namespace msggen
 

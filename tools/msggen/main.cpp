@@ -4,48 +4,39 @@
 //   tnlang_msggen SOURCE CONTRACT OUTPUT
 #include <fstream>
 #include <iostream>
-#include <set>
 
-#include "contract.hpp"
+#include "catalog_rules/contract.hpp"
+#include "catalog_rules/labels.hpp"
+#include "catalog_rules/message_source.hpp"
+#include "catalog_rules/text_rules.hpp"
 #include "emit.hpp"
-#include "message_source.hpp"
-#include "utf8_check.hpp"
 
 namespace {
 
-constexpr long first_label = 0;
-constexpr long last_label = 1514;
+using namespace catalog_rules;
 
-void check(const std::string& source, const std::vector<msggen::Message>& messages,
-           const msggen::Contract& contract, msggen::Diagnostics& diagnostics)
+void check(const std::string& source, const std::vector<Message>& messages,
+           const Contract& contract, Diagnostics& diagnostics)
 {
-    std::set<long> seen;
+    LabelCoverage coverage;
     for (const auto& m : messages) {
-        auto complain = [&](const std::string& what) {
-            diagnostics.error(source, m.line, m.label, what);
-        };
-        if (m.label < first_label || m.label > last_label)
-            complain("outside the labels 0 to 1514");
-        else if (!seen.insert(m.label).second)
-            complain("given twice");
-        if (m.text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-            complain("the text starts with a byte-order mark");
-        const std::size_t bad = msggen::first_invalid_utf8(m.text);
-        if (bad != std::string::npos) {
-            complain("the text is not valid UTF-8 (byte " + std::to_string(bad) + ")");
-            continue;
+        switch (coverage.add(m.label, m.line)) {
+        case LabelCoverage::Use::outside:
+            diagnostics.error(source, m.line, m.label, outside_labels());
+            break;
+        case LabelCoverage::Use::repeated:
+            // Both lines, as gencat names them.
+            diagnostics.error(source, m.line, m.label, "given twice");
+            diagnostics.note(source, *coverage.first_place(m.label), m.label, "first given here");
+            break;
+        case LabelCoverage::Use::first:
+            break;
         }
-        const auto listed = contract.find(m.label);
-        const msggen::Directives expected =
-            listed == contract.end() ? msggen::Directives{} : listed->second;
-        const msggen::Directives found = msggen::directives_of(m.text);
-        if (found != expected)
-            complain("the text carries " + msggen::describe(found) + " but the host passes " +
-                     msggen::describe(expected));
+        for (const auto& what : text_problems(m.label, m.text, contract))
+            diagnostics.error(source, m.line, m.label, what);
     }
-    for (long label = first_label; label <= last_label; ++label)
-        if (seen.count(label) == 0)
-            diagnostics.error(source, 0, label, "has no text");
+    for (const long label : coverage.missing())
+        diagnostics.error(source, 0, label, "has no text");
 }
 
 } // namespace
@@ -57,17 +48,18 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string source = argv[1];
-    msggen::Diagnostics diagnostics;
-    const auto contract = msggen::read_contract(argv[2], diagnostics);
-    const auto messages = msggen::read_message_source(source, diagnostics);
+    Diagnostics diagnostics;
+    const auto contract = read_contract(argv[2], diagnostics);
+    const auto messages = read_message_source(source, diagnostics);
     if (diagnostics.count() == 0)
         check(source, messages, contract, diagnostics);
     if (diagnostics.count() != 0) {
+        diagnostics.finish();
         std::cerr << source << ": " << diagnostics.count() << " problem(s); no catalogue written\n";
         return 1;
     }
     std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
-    msggen::emit_catalogue(out, messages);
+    msggen::emit_catalogue(out, messages, source);
     out.close();
     if (!out) {
         std::cerr << argv[3] << ": cannot be written\n";

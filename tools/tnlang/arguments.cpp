@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "contract.hpp"
+#include "catalog_rules/directives.hpp"
 #include "errors.hpp"
 #include "escape.hpp"
 #include "utf8_text.hpp"
@@ -46,7 +46,7 @@ std::optional<Number> whole_number(std::string_view text, int base)
 std::vector<Slot> argument_slots(std::string_view text)
 {
     std::vector<Slot> slots;
-    for (const auto& token : msggen::directives_of(text)) {
+    for (const auto& token : catalog_rules::directives_of(text)) {
         format::Directive directive;
         format::parse_directive(token.c_str() + 1, directive);
         if (format::argument_of(directive.conversion) != Argument::none)

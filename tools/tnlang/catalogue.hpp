@@ -8,15 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog_rules/labels.hpp"
 #include "tnlangJP.h"
 
 namespace tnlang::cli {
 
 class Module;
 
-constexpr long first_label = 0;
-constexpr long last_label = 1514;
-constexpr long label_count = 1515;
+using catalog_rules::first_label;
+using catalog_rules::label_count;
+using catalog_rules::last_label;
 
 struct Catalogue {
     int reported_count = 0;                  // msg_get_number_of_messages()

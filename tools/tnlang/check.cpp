@@ -1,14 +1,14 @@
 #include <algorithm>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "catalog_rules/contract.hpp"
+#include "catalog_rules/labels.hpp"
+#include "catalog_rules/text_rules.hpp"
 #include "commands.hpp"
-#include "contract.hpp"
 #include "embedded_contract.hpp"
 #include "errors.hpp"
-#include "utf8_check.hpp"
 
 namespace tnlang::cli {
 
@@ -16,10 +16,10 @@ namespace {
 
 // The build has read the same text already, so complaints here mean a
 // tnlang built wrongly; the diagnostics name the line.
-msggen::Contract compiled_in_contract()
+catalog_rules::Contract compiled_in_contract()
 {
-    msggen::Diagnostics diagnostics;
-    auto contract = msggen::parse_contract(argument_contract_text, argument_contract_name,
+    catalog_rules::Diagnostics diagnostics;
+    auto contract = catalog_rules::parse_contract(argument_contract_text, argument_contract_name,
                                            diagnostics);
     if (diagnostics.count() != 0)
         throw Failure("the compiled-in argument contract cannot be read");
@@ -32,7 +32,7 @@ public:
     void add(long label, std::string what) { found_.emplace_back(label, std::move(what)); }
     void add_for(long label, const std::string& what)
     {
-        add(label, "label " + std::to_string(label) + ": " + what);
+        add(label, catalog_rules::about_label(label, what));
     }
     bool empty() const { return found_.empty(); }
     void print(std::ostream& out)
@@ -65,48 +65,43 @@ void check_size(const Catalogue& catalogue, Problems& problems)
 
 void check_labels(const Catalogue& catalogue, Problems& problems)
 {
-    std::map<long, int> seen;
-    for (const auto& record : catalogue.records) {
+    catalog_rules::LabelCoverage coverage;
+    for (std::size_t index = 0; index < catalogue.records.size(); ++index) {
+        const MessageRecord_t& record = catalogue.records[index];
         const long label = record.label;
-        if (label < first_label || label > last_label)
-            problems.add(whole_catalogue, "a record has the label " + std::to_string(label) +
-                                              ", outside 0 to 1514");
-        else if (++seen[label] == 2)
-            problems.add_for(label, "given more than once");
+        switch (coverage.add(label, static_cast<int>(index))) {
+        case catalog_rules::LabelCoverage::Use::outside:
+            problems.add(whole_catalogue, catalog_rules::about_label(
+                                              label, catalog_rules::outside_labels()));
+            break;
+        case catalog_rules::LabelCoverage::Use::repeated:
+            problems.add_for(label, "given twice (TarnText records " +
+                                        std::to_string(*coverage.first_place(label)) + " and " +
+                                        std::to_string(index) + ")");
+            break;
+        case catalog_rules::LabelCoverage::Use::first:
+            break;
+        }
         if (record.text == nullptr)
             problems.add_for(label, "the text is a null pointer");
     }
-    for (long label = first_label; label <= last_label; ++label)
-        if (seen.count(label) == 0)
-            problems.add_for(label, "has no text");
+    for (const long label : coverage.missing())
+        problems.add_for(label, "has no text");
 }
 
-void check_texts(const Catalogue& catalogue, const msggen::Contract& contract,
+void check_texts(const Catalogue& catalogue, const catalog_rules::Contract& contract,
                  Problems& problems)
 {
-    for (const auto& [label, text] : catalogue.texts) {
-        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-            problems.add_for(label, "the text starts with a byte-order mark");
-        const std::size_t bad = msggen::first_invalid_utf8(text);
-        if (bad != std::string_view::npos) {
-            problems.add_for(label, "the text is not valid UTF-8 (byte " + std::to_string(bad) + ")");
-            continue;
-        }
-        const auto listed = contract.find(label);
-        const msggen::Directives expected =
-            listed == contract.end() ? msggen::Directives{} : listed->second;
-        const msggen::Directives found = msggen::directives_of(text);
-        if (found != expected)
-            problems.add_for(label, "the text carries " + msggen::describe(found) +
-                                        " but the host passes " + msggen::describe(expected));
-    }
+    for (const auto& [label, text] : catalogue.texts)
+        for (const auto& what : catalog_rules::text_problems(label, text, contract))
+            problems.add_for(label, what);
 }
 
 } // namespace
 
 bool check(const Catalogue& catalogue, std::ostream& out)
 {
-    const msggen::Contract contract = compiled_in_contract();
+    const catalog_rules::Contract contract = compiled_in_contract();
     Problems problems;
     check_size(catalogue, problems);
     check_labels(catalogue, problems);

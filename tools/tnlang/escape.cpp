@@ -1,6 +1,6 @@
 #include "escape.hpp"
 
-#include "utf8_check.hpp"
+#include "catalog_rules/utf8.hpp"
 
 namespace tnlang::cli {
 
@@ -39,7 +39,7 @@ std::string escape(std::string_view text, Escaping escaping)
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
-        const std::size_t bad = msggen::first_invalid_utf8(text);
+        const std::size_t bad = catalog_rules::first_invalid_utf8(text);
         for (char c : text.substr(0, bad))
             append_escaped(out, c, escaping);
         if (bad == std::string_view::npos)

@@ -11,6 +11,12 @@ namespace tnlang::cli {
 
 namespace {
 
+// "0 to 1514"
+std::string label_space()
+{
+    return std::to_string(first_label) + " to " + std::to_string(last_label);
+}
+
 bool is_decimal(std::string_view text)
 {
     if (!text.empty() && text.front() == '-')
@@ -33,7 +39,7 @@ long range_end(const std::string& range, std::string_view typed)
     const auto value = is_decimal(typed) ? decimal_value(typed) : std::nullopt;
     if (!value || *value < first_label || *value > last_label)
         throw UsageError("bad label range " + quoted(range) +
-                         ": give FROM or FROM-TO with labels from 0 to 1514");
+                         ": give FROM or FROM-TO with labels from " + label_space());
     return *value;
 }
 
@@ -42,7 +48,8 @@ long range_end(const std::string& range, std::string_view typed)
 long label_in(const Catalogue& catalogue, const std::string& typed)
 {
     if (!is_decimal(typed))
-        throw UsageError("the label must be a number from 0 to 1514, not " + quoted(typed));
+        throw UsageError("the label must be a number from " + label_space() + ", not " +
+                         quoted(typed));
     const auto label = decimal_value(typed);
     if (!label || !catalogue.text_of(*label))
         throw UsageError("no message with label " + typed);

@@ -12,10 +12,10 @@ namespace tnlang::cli {
 
 namespace {
 
-// Room for any text of the catalogue (at most 298 units) with long arguments.
+// Room for any text of the catalogue with long arguments.
 constexpr unsigned int expanded_units = 4096;
 // What the host's buffer for a retrieved text holds.
-constexpr std::size_t retrieved_units = 300;
+constexpr std::size_t retrieved_units = TNLANG_TEXT_BUFFER_UNITS;
 
 } // namespace
 

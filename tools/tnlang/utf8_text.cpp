@@ -1,28 +1,16 @@
 #include "utf8_text.hpp"
 
-#include <cstdint>
-
+#include "catalog_rules/utf8.hpp"
 #include "encoding/utf8_encode.hpp"
-#include "utf8_check.hpp"
 
 namespace tnlang::cli {
 
 std::optional<std::wstring> wide_from_utf8(std::string_view text)
 {
-    if (msggen::first_invalid_utf8(text) != std::string_view::npos)
+    if (catalog_rules::first_invalid_utf8(text) != std::string_view::npos)
         return std::nullopt;
-    // Valid input: each lead byte tells the length and its own payload bits.
-    std::wstring wide;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        std::uint32_t cp = length == 1 ? lead : lead & (0x7Fu >> length);
-        for (std::size_t k = 1; k < length; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-        wide += static_cast<wchar_t>(cp);
-        i += length;
-    }
-    return wide;
+    const std::u32string units = catalog_rules::decode_valid_utf8(text);
+    return std::wstring(units.begin(), units.end());
 }
 
 std::string utf8_from_wide(const wchar_t* text, std::size_t length)

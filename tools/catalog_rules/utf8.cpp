@@ -1,8 +1,8 @@
-#include "utf8_check.hpp"
+#include "catalog_rules/utf8.hpp"
 
 #include <cstdint>
 
-namespace msggen {
+namespace catalog_rules {
 
 std::size_t first_invalid_utf8(std::string_view text)
 {
@@ -32,4 +32,24 @@ std::size_t first_invalid_utf8(std::string_view text)
     return std::string_view::npos;
 }
 
-} // namespace msggen
+char32_t decode_sequence(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = sequence_length(lead);
+    // The lead byte keeps 7, 5, 4 or 3 payload bits.
+    char32_t cp = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(text[k]) & 0x3Fu);
+    return cp;
+}
+
+std::u32string decode_valid_utf8(std::string_view text)
+{
+    std::u32string units;
+    for (std::size_t i = 0; i < text.size();
+         i += sequence_length(static_cast<unsigned char>(text[i])))
+        units += decode_sequence(text.substr(i));
+    return units;
+}
+
+} // namespace catalog_rules

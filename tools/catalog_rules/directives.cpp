@@ -1,0 +1,53 @@
+#include "catalog_rules/directives.hpp"
+
+#include <algorithm>
+
+#include "catalog_rules/utf8.hpp"
+#include "format/directive.hpp"
+
+namespace catalog_rules {
+
+Directives directives_of(std::string_view text)
+{
+    // parse_directive() reads up to a terminator, which string_view lacks.
+    const std::string terminated(text);
+    const char* const begin = terminated.c_str();
+    const char* const end_of_text = begin + terminated.size();
+    Directives found;
+    for (const char* p = begin; p < end_of_text;) {
+        if (*p != '%') {
+            ++p;
+            continue;
+        }
+        if (p[1] == '%') {
+            p += 2;
+            continue;
+        }
+        tnlang::format::Directive directive;
+        const char* end = tnlang::format::parse_directive(p + 1, directive);
+        std::string token(p, end);
+        if (directive.conversion == tnlang::format::Conversion::unrecognised && *end != '\0' &&
+            *end != '%') {
+            // The ending character whole, or what of it the text holds.
+            const std::size_t length = std::min<std::size_t>(
+                sequence_length(static_cast<unsigned char>(*end)),
+                static_cast<std::size_t>(end_of_text - end));
+            token.append(end, length);
+        }
+        found.push_back(std::move(token));
+        p = end;
+    }
+    return found;
+}
+
+std::string describe(const Directives& directives)
+{
+    if (directives.empty())
+        return "none";
+    std::string text;
+    for (const auto& d : directives)
+        text += (text.empty() ? "" : " ") + d;
+    return text;
+}
+
+} // namespace catalog_rules

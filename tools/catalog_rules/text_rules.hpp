@@ -1,0 +1,33 @@
+// One catalogue text held against its label's contract: what the host
+// would get wrong if the text went out as it is.
+#ifndef TNLANG_CATALOG_RULES_TEXT_RULES_HPP
+#define TNLANG_CATALOG_RULES_TEXT_RULES_HPP
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog_rules/contract.hpp"
+
+namespace catalog_rules {
+
+// What retrieval delivers of a valid UTF-8 text: the characters wholly
+// inside its first input_bytes bytes, at most max_units of them.
+struct Delivery {
+    std::size_t bytes; // the length of the delivered prefix of the text
+    std::size_t units; // the characters in it
+    bool whole;        // the prefix is the whole text
+};
+Delivery delivery_of(std::string_view text);
+
+// Each problem of text as the text of label, said so that it reads after
+// "label N: ": a byte-order mark at its start, bytes that are not UTF-8,
+// directives other than the contract's, or a length that retrieval would
+// cut where the contract does not allow it.  None for a sound text.
+std::vector<std::string> text_problems(long label, std::string_view text,
+                                       const Contract& contract);
+
+} // namespace catalog_rules
+
+#endif
