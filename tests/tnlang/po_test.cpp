@@ -170,15 +170,61 @@ TEST(PoReader, ReportsEachBadLineByNumber)
         {"msgid \"a\nmsgstr \"\"\n", 1, "the string has no closing quote on its line"},
         {"msgid \"a\"\nmsgtext \"b\"\n", 2,
          "expected a keyword (msgctxt, msgid, msgstr), a quoted string or a comment"},
-        {"msgid \"a\"\nmsgstr \"b\xff\"\n", 2, "the file is not UTF-8 (byte 10 of the line)"},
-        {"\xc3", 1, "the file is not UTF-8 (byte 1 of the line)"},
     };
     for (const auto& row : rows) {
         const PoFile file = read_po(row.bytes);
+        EXPECT_FALSE(file.not_utf8) << row.bytes;
         ASSERT_EQ(file.problems.size(), 1u) << row.bytes;
         EXPECT_EQ(file.problems[0].line, row.line) << row.bytes;
         EXPECT_EQ(file.problems[0].what, row.what) << row.bytes;
     }
+}
+
+TEST(PoReader, NamesTheFirstByteThatIsNotUtf8AndStillReadsTheEntries)
+{
+    struct Row {
+        const char* bytes;
+        int line;
+        const char* what;
+    };
+    const Row rows[] = {
+        {"msgid \"a\"\nmsgstr \"b\xff\"\n", 2, "the file is not UTF-8 (byte 10 of the line)"},
+        {"\xc3", 1, "the file is not UTF-8 (byte 1 of the line)"},
+        {"# \xe9t\xe9\nmsgid \"a\"\nmsgstr \"\"\n", 1, "the file is not UTF-8 (byte 3 of the line)"},
+        {"msgid \"\xed\xa0\x80\"\nmsgstr \"\"\n", 1, "the file is not UTF-8 (byte 8 of the line)"},
+    };
+    for (const auto& row : rows) {
+        const PoFile file = read_po(row.bytes);
+        EXPECT_TRUE(file.problems.empty()) << row.bytes;
+        ASSERT_TRUE(file.not_utf8) << row.bytes;
+        EXPECT_EQ(file.not_utf8->line, row.line) << row.bytes;
+        EXPECT_EQ(file.not_utf8->what, row.what) << row.bytes;
+    }
+}
+
+TEST(PoReader, KnowsTheLinesOfEachEntryWithItsComments)
+{
+    const PoFile file = read_po("msgid \"\"\n"
+                                "msgstr \"\"\n"
+                                "\n"
+                                "\n"
+                                "#. subject\n"
+                                "msgctxt \"1\"\n"
+                                "msgid \"a\"\n"
+                                "msgstr \"\"\n"
+                                "\"b\"\n"
+                                "#, fuzzy\n"
+                                "msgctxt \"2\"\n"
+                                "msgid \"c\"\n"
+                                "msgstr \"\"\n");
+    ASSERT_EQ(file.entries.size(), 3u);
+    EXPECT_EQ(file.entries[0].first_line, 1);
+    EXPECT_EQ(file.entries[0].last_line, 2);
+    EXPECT_EQ(file.entries[1].first_line, 5);
+    EXPECT_EQ(file.entries[1].line, 6);
+    EXPECT_EQ(file.entries[1].last_line, 9);
+    EXPECT_EQ(file.entries[2].first_line, 10);
+    EXPECT_EQ(file.entries[2].last_line, 13);
 }
 
 TEST(LabelSubjects, TheCompiledInRangesCoverEveryLabelOnce)

@@ -43,7 +43,7 @@ void write_message_source(const std::map<long, std::string_view>& texts, std::os
 // source: each translated msgstr for its label, "<missing>" for an
 // untranslated or fuzzy entry.  Reports each problem to errors as
 // "FILE.po:LINE: label N: what" and then writes nothing and returns
-// exit_usage; returns 0 when done.
+// exit_failure; returns 0 when done.
 int import_po(const std::string& path, std::ostream& out, std::ostream& errors);
 
 // Prints each problem of the catalogue against the host's argument

@@ -48,7 +48,7 @@ const char* argument_kind(const std::string& directive)
 
 std::string arguments_comment(long label)
 {
-    const auto& passed = directives_passed(label);
+    const auto& passed = compiled_contract().of(label).directives;
     if (passed.empty())
         return "Arguments: none; the text must carry no directive.";
     std::string text = "Arguments, in this order: ";

@@ -1,76 +1,113 @@
 // tnlang import FILE.po: a translation tool's PO file back into a gencat
 // message source that the module's build accepts.
-#include <fstream>
+#include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "catalogue.hpp"
+#include "catalog_rules/diagnostics.hpp"
+#include "catalog_rules/labels.hpp"
+#include "catalog_rules/text_rules.hpp"
 #include "commands.hpp"
 #include "compiled_contract.hpp"
 #include "errors.hpp"
 #include "escape.hpp"
 #include "po_reader.hpp"
-#include "utf8_check.hpp"
 
 namespace tnlang::cli {
 
 namespace {
 
+using catalog_rules::LabelCoverage;
+
 // The module's own marker for a text that it does not have.
 constexpr std::string_view missing_text = "<missing>";
 
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw UsageError(path + ": cannot be opened");
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad())
+        throw UsageError(path + ": cannot be read");
+    return bytes.str();
+}
+
+// The label that a msgctxt names: decimal digits only.  A number too large
+// for a long is returned as -1, which no catalogue holds either.
+std::optional<long> label_named(const std::optional<std::string>& context)
+{
+    if (!context || context->empty() || !std::all_of(context->begin(), context->end(), [](char c) {
+            return c >= '0' && c <= '9';
+        }))
+        return std::nullopt;
+    long label = -1;
+    const auto [end, error] = std::from_chars(context->data(), context->data() + context->size(), label);
+    return error == std::errc() ? label : -1;
+}
+
+bool is_header(const PoEntry& entry)
+{
+    return !entry.context && entry.id.empty() && entry.translation && !entry.broken;
+}
+
 class Import {
 public:
-    Import(std::string path, std::ostream& errors) : path_(std::move(path)), errors_(errors) {}
+    Import(std::string path, std::ostream& errors) : path_(std::move(path)), diagnostics_(errors) {}
 
     // The texts, or nothing after reporting each problem.
     std::optional<std::map<long, std::string>> run()
     {
-        const PoFile file = read_po(read_file());
-        for (const auto& problem : file.problems)
-            report(problem.line, problem.what);
+        const PoFile file = read_po(read_file(path_));
+        if (file.not_utf8) {
+            report_encoding(file);
+        } else {
+            for (const auto& problem : file.problems)
+                diagnostics_.error(path_, problem.line, problem.what);
+            take_all(file);
+        }
+        diagnostics_.finish();
+        if (diagnostics_.count() != 0)
+            return std::nullopt;
+        return std::move(texts_);
+    }
+
+    int problems() const { return diagnostics_.count(); }
+
+private:
+    // One line for the whole file, naming the entry that holds the bad byte.
+    void report_encoding(const PoFile& file)
+    {
+        const PoProblem& problem = *file.not_utf8;
+        const std::string what = problem.what + ": save it as UTF-8";
+        const auto holder = std::find_if(file.entries.begin(), file.entries.end(), [&](const PoEntry& e) {
+            return e.first_line <= problem.line && problem.line <= e.last_line;
+        });
+        const auto label = holder == file.entries.end() ? std::nullopt : label_named(holder->context);
+        if (label && catalog_rules::is_catalogue_label(*label))
+            diagnostics_.error(path_, problem.line, *label, what);
+        else
+            diagnostics_.error(path_, problem.line, what);
+    }
+
+    void take_all(const PoFile& file)
+    {
         bool header_seen = false;
         for (const auto& entry : file.entries) {
-            if (!entry.context && entry.id.empty() && !header_seen) {
+            if (is_header(entry) && !header_seen) {
                 header_seen = true;
                 check_header(entry);
                 continue;
             }
             take(entry);
         }
-        for (long label = first_label; label <= last_label; ++label)
-            if (texts_.count(label) == 0 && unusable_.count(label) == 0)
-                report(0, "label " + std::to_string(label) + ": has no entry");
-        if (problems_ != 0) {
-            errors_ << "tnlang: " << path_ << ": " << problems_
-                    << (problems_ == 1 ? " problem" : " problems") << "; nothing written\n";
-            return std::nullopt;
-        }
-        return std::move(texts_);
-    }
-
-private:
-    std::string read_file()
-    {
-        std::ifstream in(path_, std::ios::binary);
-        if (!in)
-            throw UsageError(path_ + ": cannot be opened");
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        if (in.bad())
-            throw UsageError(path_ + ": cannot be read");
-        return bytes.str();
-    }
-
-    void report(int line, const std::string& what)
-    {
-        errors_ << path_;
-        if (line > 0)
-            errors_ << ':' << line;
-        errors_ << ": " << what << '\n';
-        ++problems_;
+        for (const long label : coverage_.missing())
+            diagnostics_.error(path_, 0, label, "has no entry");
     }
 
     void check_header(const PoEntry& header)
@@ -79,53 +116,60 @@ private:
         const std::size_t at = fields.find("charset=");
         if (at == std::string::npos)
             return;
-        std::string charset = fields.substr(at + 8, fields.find_first_of(" ;\n", at + 8) - at - 8);
+        const std::size_t start = at + 8;
+        std::string charset = fields.substr(start, fields.find_first_of(" ;\n", start) - start);
         for (char& c : charset)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (charset != "utf-8" && charset != "utf8")
-            report(header.translation_line, "the header gives the charset " + charset +
-                                                "; tnlang reads UTF-8 PO files only");
+            diagnostics_.error(path_, header.translation_line,
+                               "the header gives the charset " + charset +
+                                   ": tnlang reads UTF-8 PO files only");
     }
 
-    // The label of an entry's msgctxt, or nothing after reporting why not.
+    // The label of an entry, or nothing after reporting why it has none.
     std::optional<long> label_of(const PoEntry& entry)
     {
         if (!entry.context) {
-            report(entry.line, "an entry without msgctxt: each entry names its label in msgctxt");
+            diagnostics_.error(path_, entry.line,
+                               "an entry without msgctxt: each entry names its label in msgctxt");
             return std::nullopt;
         }
-        const std::string& context = *entry.context;
-        const bool digits = !context.empty() && context.size() <= 9 &&
-                            context.find_first_not_of("0123456789") == std::string::npos;
-        if (!digits) {
-            report(entry.context_line, "msgctxt " + quoted(context) + " is no label number");
+        const auto label = label_named(entry.context);
+        if (!label) {
+            diagnostics_.error(path_, entry.context_line,
+                               "msgctxt " + quoted(*entry.context) + " is no label number");
             return std::nullopt;
         }
-        const long label = std::stol(context);
-        if (label > last_label) {
-            report(entry.context_line, "label " + context + ": unknown, the labels are 0 to 1514");
+        switch (coverage_.add(*label, entry.context_line)) {
+        case LabelCoverage::Use::outside:
+            diagnostics_.error(path_, entry.context_line,
+                               "label " + *entry.context + ": unknown, " +
+                                   catalog_rules::outside_labels());
             return std::nullopt;
+        case LabelCoverage::Use::repeated:
+            diagnostics_.error(path_, entry.context_line, *label, "given twice");
+            diagnostics_.note(path_, *coverage_.first_place(*label), *label, "first given here");
+            return std::nullopt;
+        case LabelCoverage::Use::first:
+            break;
         }
         return label;
     }
 
     void take(const PoEntry& entry)
     {
+        // A broken entry is reported already: only its label counts.
+        if (entry.broken) {
+            if (const auto named = label_named(entry.context))
+                coverage_.add(*named, entry.context_line);
+            return;
+        }
         const auto label = label_of(entry);
         if (!label)
             return;
-        const auto complain = [&](int line, const std::string& what) {
-            report(line, "label " + std::to_string(*label) + ": " + what);
-        };
-        const auto first = first_line_.emplace(*label, entry.context_line);
-        if (!first.second) {
-            complain(entry.context_line,
-                     "given twice (first at line " + std::to_string(first.first->second) + ")");
-            return;
-        }
         if (entry.plural) {
-            unusable_.insert(*label);
-            complain(entry.line, "has plural forms, which the host's texts do not have");
+            diagnostics_.error(path_, entry.line, *label,
+                               "has plural forms, which the host's texts do not have");
             return;
         }
         const std::string& text = *entry.translation;
@@ -134,44 +178,35 @@ private:
             texts_.emplace(*label, missing_text);
             return;
         }
-        const auto problem = text_problem(*label, text);
-        if (problem) {
-            unusable_.insert(*label);
-            complain(entry.translation_line, *problem);
-            return;
-        }
-        texts_.emplace(*label, text);
-    }
-
-    // What the build would refuse in a translated text.
-    static std::optional<std::string> text_problem(long label, const std::string& text)
-    {
+        std::vector<std::string> problems;
         if (text.find('\0') != std::string::npos)
-            return "the text holds a NUL byte";
-        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-            return "the text starts with a byte-order mark";
-        const std::size_t bad = msggen::first_invalid_utf8(text);
-        if (bad != std::string::npos)
-            return "the text is not valid UTF-8 (byte " + std::to_string(bad) + ")";
-        return contract_problem(label, text);
+            problems.push_back("the text holds a NUL byte: the host's text would end there");
+        const auto rules = catalog_rules::text_problems(*label, text, compiled_contract());
+        problems.insert(problems.end(), rules.begin(), rules.end());
+        for (const auto& what : problems)
+            diagnostics_.error(path_, entry.translation_line, *label, what);
+        if (problems.empty())
+            texts_.emplace(*label, text);
     }
 
     std::string path_;
-    std::ostream& errors_;
-    int problems_ = 0;
+    catalog_rules::Diagnostics diagnostics_;
+    LabelCoverage coverage_;
     std::map<long, std::string> texts_;
-    std::map<long, int> first_line_; // label -> line of its entry
-    std::set<long> unusable_;        // labels whose entry was refused
 };
 
 } // namespace
 
 int import_po(const std::string& path, std::ostream& out, std::ostream& errors)
 {
-    const auto texts = Import(path, errors).run();
-    if (!texts)
-        return exit_usage;
-    std::map<long, std::string_view> views(texts->begin(), texts->end());
+    Import import(path, errors);
+    const auto texts = import.run();
+    if (!texts) {
+        errors << "tnlang: " << path << ": " << import.problems()
+               << (import.problems() == 1 ? " problem" : " problems") << ", nothing written\n";
+        return exit_failure;
+    }
+    const std::map<long, std::string_view> views(texts->begin(), texts->end());
     write_message_source(views, out);
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "po_string.hpp"
-#include "utf8_check.hpp"
+#include "catalog_rules/utf8.hpp"
 
 namespace tnlang::cli {
 
@@ -37,6 +37,11 @@ public:
                 line.remove_suffix(1);
             ++line_number_;
             read_line(line);
+            if (!trimmed(line).empty()) {
+                if (entry_.first_line == 0)
+                    entry_.first_line = line_number_;
+                entry_.last_line = line_number_;
+            }
             start = end + 1;
         }
         finish();
@@ -56,14 +61,14 @@ private:
     void finish()
     {
         if (has_keyword() && !obsolete_) {
-            if (!entry_.translation && !entry_.plural) {
-                // One complaint for an entry: a reported fault may be why.
-                if (!broken_)
-                    file_.problems.push_back({entry_.line, id_seen_ ? "msgid without msgstr"
-                                                                    : "msgctxt without msgid"});
-            } else {
+            // One complaint for an entry: a reported fault may be why it
+            // lacks a part.
+            entry_.broken = broken_;
+            if (!broken_ && !entry_.translation && !entry_.plural)
+                file_.problems.push_back({entry_.line, id_seen_ ? "msgid without msgstr"
+                                                                : "msgctxt without msgid"});
+            else
                 file_.entries.push_back(std::move(entry_));
-            }
         }
         entry_ = PoEntry{};
         broken_ = false;
@@ -207,16 +212,16 @@ int line_of(std::string_view bytes, std::size_t offset)
 
 PoFile read_po(std::string_view bytes)
 {
-    const std::size_t bad = msggen::first_invalid_utf8(bytes);
+    PoFile file = Reader().read(bytes);
+    const std::size_t bad = catalog_rules::first_invalid_utf8(bytes);
     if (bad != std::string_view::npos) {
         const std::size_t newline = bad == 0 ? std::string_view::npos : bytes.rfind('\n', bad - 1);
         const std::size_t column = newline == std::string_view::npos ? bad + 1 : bad - newline;
-        PoFile file;
-        file.problems.push_back({line_of(bytes, bad), "the file is not UTF-8 (byte " +
-                                                          std::to_string(column) + " of the line)"});
-        return file;
+        file.problems.clear();
+        file.not_utf8 = PoProblem{line_of(bytes, bad), "the file is not UTF-8 (byte " +
+                                                           std::to_string(column) + " of the line)"};
     }
-    return Reader().read(bytes);
+    return file;
 }
 
 } // namespace tnlang::cli
