@@ -22,7 +22,8 @@ expected_text() {
   local text name
   text="$(cat "$1" 2>/dev/null; printf x)"
   text=${text%x}
-  for name in TNLANG BROKEN_MODULE NO_INIT_LIB_MODULE NULL_INIT_LIB_MODULE FIXTURES; do
+  for name in TNLANG BROKEN_MODULE NO_INIT_LIB_MODULE NULL_INIT_LIB_MODULE FIXTURES \
+      MESSAGE_SOURCE JA_STYLE_RULES; do
     text=${text//"@$name@"/"${!name}"}
   done
   printf '%s' "$text"

@@ -102,4 +102,19 @@ TEST(CatalogueFormatting, OddDirectivesReachTheEngineAsTheyStand)
     }
 }
 
+TEST(CatalogueFormatting, APercentBeforeJapaneseStillShowsTheSign)
+{
+    // The engine swallows a '%' that stands before a Japanese character, so
+    // a text that means a percentage writes the full-width sign before it.
+    for (int label = 0; label <= 1514; ++label) {
+        const std::wstring text = text_of(label);
+        for (std::size_t at = text.find(L'%'); at != std::wstring::npos;
+             at = text.find(L'%', at + 1)) {
+            const bool before_japanese = at + 1 < text.size() && text[at + 1] > 0x7F;
+            EXPECT_TRUE(!before_japanese || (at > 0 && text[at - 1] == L'\uFF05'))
+                << "label " << label;
+        }
+    }
+}
+
 } // namespace

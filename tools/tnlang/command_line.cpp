@@ -18,6 +18,7 @@ std::optional<Command> command_named(std::string_view word)
     if (word == "export") return Command::export_catalogue;
     if (word == "import") return Command::import_po;
     if (word == "check") return Command::check;
+    if (word == "lint") return Command::lint;
     return std::nullopt;
 }
 
@@ -123,6 +124,8 @@ private:
             raw_given_ = invocation_.raw = true;
         else if (name == "--grep")
             invocation_.grep = value_of(name, attached);
+        else if (name == "--rules")
+            invocation_.rules_path = value_of(name, attached);
         else if (name == "--format")
             format_ = value_of(name, attached);
         else if (name == "--filled")
@@ -142,6 +145,8 @@ private:
             throw UsageError("--raw belongs to show");
         if (invocation_.grep && command != Command::list)
             throw UsageError("--grep belongs to list");
+        if (invocation_.rules_path && command != Command::lint)
+            throw UsageError("--rules belongs to lint");
         if (format_ && command != Command::export_catalogue)
             throw UsageError("--format belongs to export");
         if ((invocation_.filled || invocation_.language) && command != Command::export_catalogue)
@@ -190,6 +195,10 @@ private:
             break;
         case Command::check:
             no_operands("check");
+            break;
+        case Command::lint:
+            if (operands.size() > 1)
+                throw UsageError("lint takes at most one message source");
             break;
         case Command::help:
         case Command::version:

@@ -8,7 +8,7 @@
 
 namespace tnlang::cli {
 
-enum class Command { help, version, show, list, export_catalogue, import_po, check };
+enum class Command { help, version, show, list, export_catalogue, import_po, check, lint };
 
 enum class ExportFormat { message_source, tsv, po };
 
@@ -17,6 +17,7 @@ struct Invocation {
     std::optional<std::string> module_path; // --module
     bool raw = false;                        // show --raw
     std::optional<std::string> grep;         // list --grep
+    std::optional<std::string> rules_path;   // lint --rules
     ExportFormat format = ExportFormat::message_source;
     bool filled = false;                     // export --format po --filled
     std::optional<std::string> language;     // export --format po --language

@@ -50,6 +50,11 @@ int import_po(const std::string& path, std::ostream& out, std::ostream& errors);
 // contract; returns whether there was none.
 bool check(const Catalogue& catalogue, std::ostream& out);
 
+// Prints each place where the texts of a message source (or, without one,
+// of the module) break the style rules; returns whether there was none.
+// Needs no module when given a source.
+bool lint(const Invocation& invocation, std::ostream& out);
+
 } // namespace tnlang::cli
 
 #endif

@@ -23,6 +23,8 @@ int run(const Invocation& invocation, std::ostream& out)
         out << version_text;
         return 0;
     }
+    if (invocation.command == Command::lint)
+        return lint(invocation, out) ? 0 : exit_failure;
     // import reads a PO file and needs no module.
     if (invocation.command == Command::import_po)
         return import_po(invocation.operands.front(), out, std::cerr);

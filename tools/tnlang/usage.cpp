@@ -44,6 +44,13 @@ Commands:
                            directives that the host passes (the contract the
                            build checks, compiled into tnlang).  Prints each
                            problem.
+  lint [FILE]              The style check: each place where a text of the
+                           gencat message source FILE (default: the
+                           module's own texts) breaks the style rules, as
+                           "FILE:LINE: label N: RULE: what, and the
+                           preferred form".  Builds no module.
+    --rules FILE           The style rules to hold the texts to (default:
+                           the rules compiled into tnlang).
 
 Options:
   --module PATH            The module to load (default: the )" TNLANG_MODULE_SONAME R"(
@@ -56,8 +63,8 @@ Output is UTF-8 in any locale; a unit that is no Unicode character prints
 as U+FFFD.  show prints the text as retrieved (at most 298 units) and a
 newline; list and export print the catalogue's texts whole.
 
-Exit status: 0 done; 1 check found problems, or the module could not be
-loaded or used; 2 a usage error or bad input.
+Exit status: 0 done; 1 check or lint found problems, or the module could
+not be loaded or used; 2 a usage error or bad input.
 )";
 
 const char* const version_text = "tnlang " TNLANG_VERSION "\n";
