@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "catalog_rules/message_source.hpp"
+#include "catalog_rules/text_rules.hpp"
 #include "catalogue.hpp"
 #include "commands.hpp"
+#include "compiled_contract.hpp"
 #include "errors.hpp"
 
 namespace {
@@ -101,6 +103,18 @@ TEST(PoImport, GivesTheMissingMarkerForEveryUntranslatedText)
     ASSERT_EQ(result.status, 0) << result.errors;
     for (const auto& [label, text] : texts_of_source(result.out, "imported"))
         EXPECT_EQ(text, texts.at(label).empty() ? "" : "<missing>") << "label " << label;
+}
+
+// An untranslated label's "<missing>" takes no argument, and the host's
+// arguments for it go unused; the build must take it for every label, or
+// no module could be built before every text with directives is done.
+TEST(PoImport, TheMissingMarkerIsASoundTextForEveryLabel)
+{
+    const auto& contract = compiled_contract();
+    for (const long label : {130L, 1262L, 898L, 2L})
+        EXPECT_TRUE(catalog_rules::text_problems(label, "<missing>", contract).empty()) << label;
+    EXPECT_FALSE(catalog_rules::text_problems(130, "<missing>.", contract).empty());
+    EXPECT_FALSE(catalog_rules::text_problems(130, "<Missing>", contract).empty());
 }
 
 // A PO file with an entry for every label from 0 to 1514 outside skip,

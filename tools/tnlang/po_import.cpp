@@ -22,9 +22,7 @@ namespace tnlang::cli {
 namespace {
 
 using catalog_rules::LabelCoverage;
-
-// The module's own marker for a text that it does not have.
-constexpr std::string_view missing_text = "<missing>";
+using catalog_rules::missing_text;
 
 std::string read_file(const std::string& path)
 {
