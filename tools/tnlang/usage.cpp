@@ -37,9 +37,10 @@ Commands:
                            standard output: each translated msgstr, and
                            "<missing>" for an untranslated or fuzzy entry.
                            Refuses, as FILE.po:LINE: label N: what, an
-                           unknown label, a label given twice, a text whose
-                           directives differ from the host's, and a file
-                           that is not UTF-8.  Needs no module.
+                           unknown label, a label given twice, a text that
+                           the module's build would refuse (directives other
+                           than the host's, say), and a file that is not
+                           UTF-8.  Needs no module.
   check                    1515 labels, each once, and each text carrying the
                            directives that the host passes (the contract the
                            build checks, compiled into tnlang).  Prints each
@@ -63,8 +64,8 @@ Output is UTF-8 in any locale; a unit that is no Unicode character prints
 as U+FFFD.  show prints the text as retrieved (at most 298 units) and a
 newline; list and export print the catalogue's texts whole.
 
-Exit status: 0 done; 1 check or lint found problems, or the module could
-not be loaded or used; 2 a usage error or bad input.
+Exit status: 0 done; 1 check, lint or import found problems, or the module
+could not be loaded or used; 2 a usage error or bad input.
 )";
 
 const char* const version_text = "tnlang " TNLANG_VERSION "\n";
