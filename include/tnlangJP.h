@@ -106,8 +106,9 @@ TNLANG_API void tlng_init(TnlangFunctionTable_t *table);
 /* Number of records in TarnText: 1515. */
 TNLANG_API int msg_get_number_of_messages(void);
 
-/* Stores the text of label into buffer, which must hold 300 units.  The
- * text is at most 298 units and always terminated; a label without a
+/* Stores the text of label into buffer, which must hold
+ * TNLANG_TEXT_BUFFER_UNITS (300) units.  The text is at most
+ * TNLANG_TEXT_MAX_UNITS (298) units and always terminated; a label without a
  * record gives the empty string.  Returns buffer, or NULL for a NULL
  * buffer (nothing written). */
 TNLANG_API wchar_t *tlng_get_string(wchar_t *buffer, MessageLabel_t label);

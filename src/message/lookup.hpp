@@ -11,7 +11,7 @@ struct Text {
     unsigned short length;
 };
 
-// The delivered text of label, at most 298 units; a label without a record
+// The delivered text of label, at most TNLANG_TEXT_MAX_UNITS units; a label without a record
 // delivers the empty text.  The catalogue generator made these texts at
 // build time exactly as converting the record's UTF-8 text would make them,
 // so a retrieval neither scans the records nor sets up a converter.

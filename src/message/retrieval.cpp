@@ -14,6 +14,8 @@ constexpr unsigned short newline_units = 1;
 // Texts have at most TNLANG_TEXT_MAX_UNITS units, so they always fit a
 // buffer of TNLANG_TEXT_BUFFER_UNITS whole, with room for a newline.
 // Returns the length copied.
+static_assert(TNLANG_TEXT_MAX_UNITS + newline_units + 1 <= TNLANG_TEXT_BUFFER_UNITS,
+              "a text, a newline and the NUL fit the host's buffer");
 unsigned short copy_whole(wchar_t* buffer, MessageLabel_t label)
 {
     const Text text = find_text(label);

@@ -181,11 +181,18 @@ struct Reader {
                 if (e == quote) {
                     text += e;
                 } else if (e >= '0' && e <= '7') {
+                    const std::size_t escape_start = i - 1;
                     int value = 0;
                     for (int digits = 0; digits < 3 && i < line.size() && line[i] >= '0' && line[i] <= '7'; ++digits, ++i)
                         value = value * 8 + (line[i] - '0');
                     --i;
-                    if (value == 0 || value > 0xFF) {
+                    if (value == 0) {
+                        diagnostics.error(path, line_number, label,
+                                          "the escape " + line.substr(escape_start, i + 1 - escape_start) +
+                                              " is a NUL byte: the host's text would end there");
+                        return std::nullopt;
+                    }
+                    if (value > 0xFF) {
                         diagnostics.error(path, line_number, label, "octal escape out of range");
                         return std::nullopt;
                     }
@@ -220,7 +227,9 @@ struct Reader {
         const std::string typed = line.substr(0, i);
         std::int32_t label = 0;
         const auto [stop, error] = std::from_chars(line.data() + digits, line.data() + i, label);
-        if (line[0] == '-' || error != std::errc() || stop != line.data() + i) {
+        // A label is digits alone: "-1" is negative, and "+132" no way to
+        // write 132.
+        if (digits != 0 || error != std::errc() || stop != line.data() + i) {
             diagnostics.error(path, line_number, "not a label: " + typed);
             return std::nullopt;
         }

@@ -2,24 +2,20 @@
 
 #include <dlfcn.h>
 #include <link.h>
-#include <unistd.h>
 
-#include <climits>
-
+#include "elf_check.hpp"
 #include "errors.hpp"
+#include "module_dir.hpp"
 
 namespace tnlang::cli {
 
 namespace {
 
-std::string executable_directory()
+// A path without a slash names a file in the current folder, as it does
+// for every other tool, not a library on the loader's search path.
+std::string as_file(const std::string& path)
 {
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return {};
-    const std::string exe(path, static_cast<std::size_t>(length));
-    return exe.substr(0, exe.rfind('/') + 1);
+    return path.find('/') == std::string::npos ? "./" + path : path;
 }
 
 // The module's search list; the module never reads it.
@@ -29,20 +25,17 @@ const char* const no_search_path[] = {nullptr};
 
 std::string default_module_path()
 {
-    const std::string directory = executable_directory();
-    if (!directory.empty()) {
-        for (const char* beside : {TNLANG_BUILD_TREE_MODULE, TNLANG_INSTALLED_MODULE}) {
-            const std::string candidate = directory + beside;
-            if (access(candidate.c_str(), F_OK) == 0)
-                return candidate;
-        }
-    }
-    return TNLANG_MODULE_SONAME;
+    const std::string dir = default_module_dir();
+    if (dir.empty())
+        throw Failure("this tnlang knows no folder for its default module: give --module PATH");
+    return dir + "/" + TNLANG_MODULE_SONAME;
 }
 
-Module::Module(const std::string& path)
-    : path_(path), handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL), dlclose)
+Module::Module(const std::string& path) : path_(as_file(path)), handle_(nullptr, dlclose)
 {
+    if (const auto why = not_a_loadable_module(path_))
+        throw Failure("cannot load the module: " + path + " " + *why);
+    handle_.reset(dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL));
     if (handle_ == nullptr) {
         const char* reason = dlerror();
         throw Failure("cannot load the module: " + std::string(reason ? reason : path));

@@ -13,10 +13,12 @@ namespace tnlang::cli {
 
 using Tswprintf = int (*)(wchar_t* buf, unsigned int n, const wchar_t* fmt, ...);
 
-// The module beside this executable: the one built with it in the build
-// tree, else the installed one, else the installed name on the loader path.
+// The default module: in the build tree the one built with this tnlang, and
+// installed the one in the install prefix's library folder; nowhere else.
+// Throws Failure when the executable holds no folder.
 std::string default_module_path();
 
+// The file checked to be a complete shared object of this machine, then
 // dlopen, an instance record holding the handle, init_lib(record, 1),
 // tlng_init(table); then the exported entries tnlang uses.  Everything is
 // reached through the module, which stays loaded for the object's life.

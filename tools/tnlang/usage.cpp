@@ -54,9 +54,9 @@ Commands:
                            the rules compiled into tnlang).
 
 Options:
-  --module PATH            The module to load (default: the )" TNLANG_MODULE_SONAME R"(
-                           built or installed beside tnlang, else the same
-                           name on the loader path).
+  --module PATH            The module file to load (default: in the build
+                           tree the )" TNLANG_MODULE_STEM R"( built with tnlang, installed
+                           the one in the install prefix's library folder).
   --help, --version
 
 Options go before show's LABEL: every word behind it is an ARG.
