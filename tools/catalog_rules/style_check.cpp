@@ -123,8 +123,7 @@ public:
         japanese_ = std::any_of(prose_.begin(), prose_.end(), is_japanese);
         end_ = trimmed_right(prose_);
         sentence_ = japanese_ && !end_.empty() &&
-                    (end_.back() == U'。' || end_.back() == U'？' || end_.back() == U'！' ||
-                     end_.back() == U'?');
+                    std::u32string_view(U"。？！?!").find(end_.back()) != std::u32string_view::npos;
         placeholders_ = placeholders_of(prose_);
         glossary();
         characters();
@@ -298,6 +297,14 @@ private:
         if (const auto* e = ending_of(end_, rules_.statement_endings))
             report(statement_ending_rule, "the statement ends with " + quoted(*e) +
                                               ": write " + quoted(*e + U"。"));
+        // "…してください(2/3/6)": the parenthesis belongs before the ending.
+        const std::u32string_view bare = without_parenthesis(end_);
+        if (bare.size() != end_.size())
+            if (const auto* e = ending_of(bare, rules_.statement_endings))
+                report(statement_ending_rule,
+                       "the statement ends with " + quoted(*e) +
+                           " and a parenthesis: put the parenthesis before " + quoted(*e) +
+                           " and end with \"。\"");
         if (const auto* e = ending_of(end_, rules_.progress_endings))
             report(progress_ending_rule, "the progress line ends with " + quoted(*e) +
                                              ": write " + quoted(*e + U"。"));
@@ -354,14 +361,20 @@ private:
 
     // A "。" after anything but a statement, a progress line or an error
     // noun ends a caption, and captions are bare.
+    // text without a parenthesis that closes it, and the blanks before that.
+    static std::u32string_view without_parenthesis(std::u32string_view text)
+    {
+        if (!text.empty() && (text.back() == U'）' || text.back() == U')')) {
+            const std::size_t open = text.find_last_of(text.back() == U'）' ? U'（' : U'(');
+            if (open != std::u32string_view::npos)
+                return trimmed_right(text.substr(0, open));
+        }
+        return text;
+    }
+
     void caption_ending()
     {
-        std::u32string_view body = trimmed_right(last_sentence());
-        if (!body.empty() && (body.back() == U'）' || body.back() == U')')) {
-            const std::size_t open = body.find_last_of(body.back() == U'）' ? U"（" : U"(");
-            if (open != std::u32string_view::npos)
-                body = trimmed_right(body.substr(0, open));
-        }
+        const std::u32string_view body = without_parenthesis(trimmed_right(last_sentence()));
         if (body.empty() || ending_of(body, rules_.statement_endings) ||
             ending_of(body, rules_.progress_endings) || ending_of(body, rules_.noun_endings) ||
             ending_of(body, rules_.question_endings))
