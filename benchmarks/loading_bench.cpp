@@ -15,7 +15,7 @@ namespace {
 void loading_tnlang(benchmark::State& state)
 {
     const std::string& path = tnlang::bench::module_copy();
-    wchar_t buffer[300];
+    wchar_t buffer[TNLANG_TEXT_BUFFER_UNITS];
     for (auto _ : state) {
         TnlangInstance_t record = {nullptr, dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL), nullptr, nullptr};
         if (record.loader_handle == nullptr) {
@@ -34,10 +34,10 @@ void loading_tnlang(benchmark::State& state)
 void loading_catopen(benchmark::State& state)
 {
     const std::string& peer = tnlang::bench::peer_catalogue();
-    wchar_t buffer[300];
+    wchar_t buffer[TNLANG_TEXT_BUFFER_UNITS];
     for (auto _ : state) {
         nl_catd catalogue = catopen(peer.c_str(), 0);
-        benchmark::DoNotOptimize(std::mbstowcs(buffer, catgets(catalogue, 1, 1168, ""), 300));
+        benchmark::DoNotOptimize(std::mbstowcs(buffer, catgets(catalogue, 1, 1168, ""), TNLANG_TEXT_BUFFER_UNITS));
         catclose(catalogue);
     }
 }

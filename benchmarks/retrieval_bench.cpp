@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int label_count = 1515;
+constexpr int label_count = TNLANG_LABEL_COUNT;
 constexpr unsigned short small_size = 16;
 
 nl_catd peer_catalogue()
@@ -34,7 +34,7 @@ void finish(benchmark::State& state)
 
 void retrieval_tnlang(benchmark::State& state)
 {
-    wchar_t buffer[300];
+    wchar_t buffer[TNLANG_TEXT_BUFFER_UNITS];
     for (auto _ : state)
         for (int l = 0; l < label_count; ++l)
             benchmark::DoNotOptimize(tlng_get_string(buffer, static_cast<MessageLabel_t>(l)));
@@ -43,7 +43,7 @@ void retrieval_tnlang(benchmark::State& state)
 
 void retrieval_plain(benchmark::State& state)
 {
-    wchar_t buffer[300];
+    wchar_t buffer[TNLANG_TEXT_BUFFER_UNITS];
     for (auto _ : state)
         for (int l = 0; l < label_count; ++l) {
             tnlang::plain::get_string(buffer, tnlang::plain::lookup(static_cast<MessageLabel_t>(l)));
@@ -54,10 +54,10 @@ void retrieval_plain(benchmark::State& state)
 
 void retrieval_catgets(benchmark::State& state)
 {
-    wchar_t buffer[300];
+    wchar_t buffer[TNLANG_TEXT_BUFFER_UNITS];
     for (auto _ : state)
         for (int l = 0; l < label_count; ++l)
-            benchmark::DoNotOptimize(std::mbstowcs(buffer, peer_text(l), 300));
+            benchmark::DoNotOptimize(std::mbstowcs(buffer, peer_text(l), TNLANG_TEXT_BUFFER_UNITS));
     finish(state);
 }
 
