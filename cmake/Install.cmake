@@ -1,28 +1,39 @@
+# Installs the module of the configured language under its own names: for
+# the code XX, libtnlangXX.so, pkg-config tnlangXX and the CMake package
+# tnlangXX with the target tnlangXX::tnlangXX.  Every module shares the one
+# header, tnlangJP.h, which declares the interface they all export.
 include(CMakePackageConfigHelpers)
 
-install(TARGETS tnlangJP EXPORT tnlangJPTargets
+set(module ${TNLANG_MODULE})
+if(TNLANG_LANGUAGE STREQUAL "JP")
+  set(TNLANG_MODULE_DESCRIPTION "${PROJECT_DESCRIPTION}")
+else()
+  set(TNLANG_MODULE_DESCRIPTION "Language module ${TNLANG_LANGUAGE} of the TARN recording toolkit")
+endif()
+
+install(TARGETS ${module} EXPORT ${module}Targets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
-install(EXPORT tnlangJPTargets NAMESPACE tnlangJP::
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/tnlangJP)
+install(EXPORT ${module}Targets NAMESPACE ${module}::
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/${module})
 
-configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/tnlangJPConfig.cmake.in
-  ${PROJECT_BINARY_DIR}/tnlangJPConfig.cmake
-  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/tnlangJP)
-write_basic_package_version_file(${PROJECT_BINARY_DIR}/tnlangJPConfigVersion.cmake
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/moduleConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/${module}Config.cmake
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/${module})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/${module}ConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/tnlangJPConfig.cmake
-              ${PROJECT_BINARY_DIR}/tnlangJPConfigVersion.cmake
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/tnlangJP)
+install(FILES ${PROJECT_BINARY_DIR}/${module}Config.cmake
+              ${PROJECT_BINARY_DIR}/${module}ConfigVersion.cmake
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/${module})
 
 # cmake --install --prefix, or a packager, may install to another prefix than
 # the configured one, and a .pc file cannot find its own place: it gets the
 # prefix when installing.  The first pass fills in everything else.
 set(TNLANG_PC_PREFIX "@CMAKE_INSTALL_PREFIX@")
-configure_file(${PROJECT_SOURCE_DIR}/cmake/tnlangJP.pc.in
-  ${PROJECT_BINARY_DIR}/tnlangJP.pc.install @ONLY)
-install(CODE "configure_file([[${PROJECT_BINARY_DIR}/tnlangJP.pc.install]]
-  [[${PROJECT_BINARY_DIR}/tnlangJP.pc]] @ONLY)")
-install(FILES ${PROJECT_BINARY_DIR}/tnlangJP.pc
+configure_file(${PROJECT_SOURCE_DIR}/cmake/module.pc.in
+  ${PROJECT_BINARY_DIR}/${module}.pc.install @ONLY)
+install(CODE "configure_file([[${PROJECT_BINARY_DIR}/${module}.pc.install]]
+  [[${PROJECT_BINARY_DIR}/${module}.pc]] @ONLY)")
+install(FILES ${PROJECT_BINARY_DIR}/${module}.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -18,6 +18,23 @@ endfunction()
 
 set(TNLANG_MESSAGE_SOURCE ${CMAKE_CURRENT_LIST_DIR}/ja.msg CACHE FILEPATH
     "Message source the module's catalogue is built from")
-set(TNLANG_STYLE_RULES ${CMAKE_CURRENT_LIST_DIR}/style-ja.txt CACHE FILEPATH
-    "Style rules that tnlang lint holds the texts to (empty: none)")
+if(NOT TNLANG_LANGUAGE STREQUAL "JP" AND TNLANG_MESSAGE_SOURCE STREQUAL "${CMAKE_CURRENT_LIST_DIR}/ja.msg")
+  message(FATAL_ERROR "TNLANG_LANGUAGE=${TNLANG_LANGUAGE} needs its own message source: "
+                      "-DTNLANG_MESSAGE_SOURCE=FILE.msg (tnlang export or tnlang import makes one)")
+endif()
+if(NOT EXISTS "${TNLANG_MESSAGE_SOURCE}")
+  message(FATAL_ERROR "TNLANG_MESSAGE_SOURCE ${TNLANG_MESSAGE_SOURCE} does not exist")
+endif()
+
+# The style rules of tnlang lint belong to a language: the Japanese ones to
+# the Japanese module, none to another unless its own file is given.
+if(TNLANG_LANGUAGE STREQUAL "JP")
+  set(tnlang_style_default ${CMAKE_CURRENT_LIST_DIR}/style-ja.txt)
+else()
+  set(tnlang_style_default "")
+endif()
+set(TNLANG_STYLE_RULES "${tnlang_style_default}" CACHE FILEPATH
+    "Style rules of tnlang lint for the module's language (empty: none)")
 set(TNLANG_ARGUMENT_CONTRACT ${CMAKE_CURRENT_LIST_DIR}/arguments.txt CACHE INTERNAL "")
+# The subject of each label range, which the PO export gives translators.
+set(TNLANG_LABEL_SUBJECTS ${CMAKE_CURRENT_LIST_DIR}/label_subjects.txt CACHE INTERNAL "")

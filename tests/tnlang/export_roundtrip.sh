@@ -5,8 +5,9 @@
 # label order; the msg export is accepted by glibc's gencat, and catgets
 # gives back exactly what list shows, for the project's module and for the
 # broken one with its escapes; the project's generator accepts the export
-# against the real contract; the TSV export is list under a header; and show
-# --raw delivers label 637 cut as the host receives it.
+# against the real contract; the filled PO export imports as the msg export;
+# the TSV export is list under a header; and show --raw delivers label 637
+# cut as the host receives it.
 set -euo pipefail
 expected=$1 work=$2
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
@@ -36,6 +37,11 @@ done
 
 "$MSGGEN" project.msg "$CONTRACT" generated.cpp ||
   fail "the catalogue generator refuses the msg export"
+
+# The filled PO export comes back through import as the msg export.
+"$TNLANG" export --format po --filled >filled.po
+"$TNLANG" import filled.po >imported.msg || fail "import refuses the filled PO export"
+diff project.msg imported.msg || fail "import of the filled PO export differs from the msg export"
 
 "$TNLANG" export --format tsv >export.tsv
 diff <(printf 'label\ttext\n'; cat list.txt) export.tsv || fail "the TSV export is not list under a header"

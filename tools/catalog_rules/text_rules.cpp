@@ -73,6 +73,8 @@ std::vector<std::string> text_problems(long label, std::string_view text,
                                        const Contract& contract)
 {
     std::vector<std::string> problems;
+    if (text == missing_text)
+        return problems;
     if (text.substr(0, byte_order_mark.size()) == byte_order_mark)
         problems.push_back("the text starts with a byte-order mark");
     const std::size_t bad = first_invalid_utf8(text);

@@ -21,10 +21,17 @@ struct Delivery {
 };
 Delivery delivery_of(std::string_view text);
 
+// The module's marker for a label that has no text in its language.  It
+// takes no argument, so the host's arguments for the label go unused: it
+// stands for any label, whatever its contract, and a module can be built
+// before every text is translated.
+constexpr std::string_view missing_text = "<missing>";
+
 // Each problem of text as the text of label, said so that it reads after
 // "label N: ": a byte-order mark at its start, bytes that are not UTF-8,
-// directives other than the contract's, or a length that retrieval would
-// cut where the contract does not allow it.  None for a sound text.
+// directives other than the contract's (missing_text fits every label), or
+// a length that retrieval would cut where the contract does not allow it.
+// None for a sound text.
 std::vector<std::string> text_problems(long label, std::string_view text,
                                        const Contract& contract);
 

@@ -7,24 +7,12 @@
 #include "catalog_rules/labels.hpp"
 #include "catalog_rules/text_rules.hpp"
 #include "commands.hpp"
-#include "embedded_contract.hpp"
+#include "compiled_contract.hpp"
 #include "errors.hpp"
 
 namespace tnlang::cli {
 
 namespace {
-
-// The build has read the same text already, so complaints here mean a
-// tnlang built wrongly; the diagnostics name the line.
-catalog_rules::Contract compiled_in_contract()
-{
-    catalog_rules::Diagnostics diagnostics;
-    auto contract = catalog_rules::parse_contract(argument_contract_text, argument_contract_name,
-                                           diagnostics);
-    if (diagnostics.count() != 0)
-        throw Failure("the compiled-in argument contract cannot be read");
-    return contract;
-}
 
 // Problems in label order; those of the catalogue as a whole come first.
 class Problems {
@@ -101,7 +89,7 @@ void check_texts(const Catalogue& catalogue, const catalog_rules::Contract& cont
 
 bool check(const Catalogue& catalogue, std::ostream& out)
 {
-    const catalog_rules::Contract contract = compiled_in_contract();
+    const catalog_rules::Contract& contract = compiled_contract();
     Problems problems;
     check_size(catalogue, problems);
     check_labels(catalogue, problems);

@@ -1,5 +1,6 @@
 #include "command_line.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -15,9 +16,20 @@ std::optional<Command> command_named(std::string_view word)
     if (word == "show") return Command::show;
     if (word == "list") return Command::list;
     if (word == "export") return Command::export_catalogue;
+    if (word == "import") return Command::import_po;
     if (word == "check") return Command::check;
     if (word == "lint") return Command::lint;
     return std::nullopt;
+}
+
+// A PO Language value: letters, then "_" or "@" parts of letters and digits.
+bool is_language_code(std::string_view code)
+{
+    if (code.empty() || !std::isalpha(static_cast<unsigned char>(code.front())))
+        return false;
+    return std::all_of(code.begin(), code.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '@';
+    });
 }
 
 bool is_option(std::string_view word)
@@ -94,7 +106,8 @@ private:
         std::optional<std::string> attached;
         if (equals != std::string::npos)
             attached = word.substr(equals + 1);
-        if ((name == "--help" || name == "-h" || name == "--version" || name == "--raw") &&
+        if ((name == "--help" || name == "-h" || name == "--version" || name == "--raw" ||
+             name == "--filled") &&
             attached)
             throw UsageError(name + " takes no value");
         if (name == "--help" || name == "-h") {
@@ -115,6 +128,10 @@ private:
             invocation_.rules_path = value_of(name, attached);
         else if (name == "--format")
             format_ = value_of(name, attached);
+        else if (name == "--filled")
+            invocation_.filled = true;
+        else if (name == "--language")
+            invocation_.language = value_of(name, attached);
         else
             throw UsageError("unknown option " + quoted(word) + " (try tnlang --help)");
         return false;
@@ -132,6 +149,9 @@ private:
             throw UsageError("--rules belongs to lint");
         if (format_ && command != Command::export_catalogue)
             throw UsageError("--format belongs to export");
+        if ((invocation_.filled || invocation_.language) && command != Command::export_catalogue)
+            throw UsageError(std::string(invocation_.filled ? "--filled" : "--language") +
+                             " belongs to export --format po");
         const auto no_operands = [&](const char* name) {
             if (!operands.empty())
                 throw UsageError(std::string(name) + " takes no operands, not " +
@@ -151,13 +171,27 @@ private:
         case Command::export_catalogue:
             no_operands("export");
             if (!format_)
-                throw UsageError("export needs --format msg or --format tsv");
+                throw UsageError("export needs --format msg, tsv or po");
             if (*format_ == "msg")
                 invocation_.format = ExportFormat::message_source;
             else if (*format_ == "tsv")
                 invocation_.format = ExportFormat::tsv;
+            else if (*format_ == "po")
+                invocation_.format = ExportFormat::po;
             else
-                throw UsageError("unknown export format " + quoted(*format_) + ": use msg or tsv");
+                throw UsageError("unknown export format " + quoted(*format_) +
+                                 ": use msg, tsv or po");
+            if ((invocation_.filled || invocation_.language) &&
+                invocation_.format != ExportFormat::po)
+                throw UsageError(std::string(invocation_.filled ? "--filled" : "--language") +
+                                 " belongs to export --format po");
+            if (invocation_.language && !is_language_code(*invocation_.language))
+                throw UsageError("--language takes a code such as ko or pt_BR, not " +
+                                 quoted(*invocation_.language));
+            break;
+        case Command::import_po:
+            if (operands.size() != 1)
+                throw UsageError("import takes one PO file");
             break;
         case Command::check:
             no_operands("check");

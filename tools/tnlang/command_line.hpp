@@ -8,9 +8,9 @@
 
 namespace tnlang::cli {
 
-enum class Command { help, version, show, list, export_catalogue, check, lint };
+enum class Command { help, version, show, list, export_catalogue, import_po, check, lint };
 
-enum class ExportFormat { message_source, tsv };
+enum class ExportFormat { message_source, tsv, po };
 
 struct Invocation {
     Command command = Command::help;
@@ -19,6 +19,8 @@ struct Invocation {
     std::optional<std::string> grep;         // list --grep
     std::optional<std::string> rules_path;   // lint --rules
     ExportFormat format = ExportFormat::message_source;
+    bool filled = false;                     // export --format po --filled
+    std::optional<std::string> language;     // export --format po --language
     std::vector<std::string> operands;       // after the command word
 };
 

@@ -3,18 +3,18 @@
 
 namespace tnlang::cli {
 
-namespace {
-
-void write_message_source(const Catalogue& catalogue, std::ostream& out)
+void write_message_source(const std::map<long, std::string_view>& texts, std::ostream& out)
 {
     out << "$ Message catalogue exported by tnlang: one LABEL \"TEXT\" per label, C escapes.\n"
            "$ Keep each text's %-directives as they are: the host passes its arguments\n"
            "$ in that order.\n"
            "$quote \"\n"
            "$set 1\n";
-    for (const auto& [label, text] : catalogue.texts)
+    for (const auto& [label, text] : texts)
         out << label << " \"" << escape(text, Escaping::message_source) << "\"\n";
 }
+
+namespace {
 
 void write_tsv(const Catalogue& catalogue, std::ostream& out)
 {
@@ -25,12 +25,14 @@ void write_tsv(const Catalogue& catalogue, std::ostream& out)
 
 } // namespace
 
-void export_catalogue(const Catalogue& catalogue, ExportFormat format, std::ostream& out)
+void export_catalogue(const Catalogue& catalogue, const Invocation& invocation,
+                      const std::string& module_path, std::ostream& out)
 {
-    if (format == ExportFormat::message_source)
-        write_message_source(catalogue, out);
-    else
-        write_tsv(catalogue, out);
+    switch (invocation.format) {
+    case ExportFormat::message_source: write_message_source(catalogue.texts, out); break;
+    case ExportFormat::tsv: write_tsv(catalogue, out); break;
+    case ExportFormat::po: export_po(catalogue, invocation, module_path, out); break;
+    }
 }
 
 } // namespace tnlang::cli

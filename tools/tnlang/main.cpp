@@ -25,12 +25,16 @@ int run(const Invocation& invocation, std::ostream& out)
     }
     if (invocation.command == Command::lint)
         return lint(invocation, out) ? 0 : exit_failure;
-    const Module module(invocation.module_path.value_or(default_module_path()));
+    // import reads a PO file and needs no module.
+    if (invocation.command == Command::import_po)
+        return import_po(invocation.operands.front(), out, std::cerr);
+    const std::string module_path = invocation.module_path.value_or(default_module_path());
+    const Module module(module_path);
     const Catalogue catalogue = read_catalogue(module);
     switch (invocation.command) {
     case Command::show: show(module, catalogue, invocation, out); break;
     case Command::list: list(catalogue, invocation, out); break;
-    case Command::export_catalogue: export_catalogue(catalogue, invocation.format, out); break;
+    case Command::export_catalogue: export_catalogue(catalogue, invocation, module_path, out); break;
     case Command::check: return check(catalogue, out) ? 0 : exit_failure;
     default: break;
     }

@@ -25,6 +25,22 @@ Commands:
     --grep TEXT            Only the texts that contain TEXT.
   export --format msg|tsv  The whole catalogue as a gencat message source
                            ($quote ", $set 1, LABEL "TEXT") or as TSV.
+  export --format po       The whole catalogue as a gettext PO file for
+                           translation tools: msgctxt the label, msgid the
+                           text, msgstr empty; comments give the subject of
+                           the label's range and the arguments the host
+                           passes.
+    --filled               msgstr holds the text as well.
+    --language CODE        The PO header's Language (default: the module's,
+                           ja for libtnlangJP).
+  import FILE.po           A PO file back into a gencat message source on
+                           standard output: each translated msgstr, and
+                           "<missing>" for an untranslated or fuzzy entry.
+                           Refuses, as FILE.po:LINE: label N: what, an
+                           unknown label, a label given twice, a text that
+                           the module's build would refuse (directives other
+                           than the host's, say), and a file that is not
+                           UTF-8.  Needs no module.
   check                    1515 labels, each once, and each text carrying the
                            directives that the host passes (the contract the
                            build checks, compiled into tnlang).  Prints each
@@ -39,7 +55,7 @@ Commands:
 
 Options:
   --module PATH            The module file to load (default: in the build
-                           tree the libtnlangJP built with tnlang, installed
+                           tree the )" TNLANG_MODULE_STEM R"( built with tnlang, installed
                            the one in the install prefix's library folder).
   --help, --version
 
@@ -48,8 +64,8 @@ Output is UTF-8 in any locale; a unit that is no Unicode character prints
 as U+FFFD.  show prints the text as retrieved (at most 298 units) and a
 newline; list and export print the catalogue's texts whole.
 
-Exit status: 0 done; 1 check or lint found problems, or the module could
-not be loaded or used; 2 a usage error or bad input.
+Exit status: 0 done; 1 check, lint or import found problems, or the module
+could not be loaded or used; 2 a usage error or bad input.
 )";
 
 const char* const version_text = "tnlang " TNLANG_VERSION "\n";

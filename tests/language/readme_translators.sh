@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# readme_translators.sh SOURCE_DIR BUILD_DIR WORK_DIR TRANSLATIONS
+#
+# The README's translator commands, run as a translator types them: each
+# command line of the block below the "translator commands" mark, in a
+# checkout whose build/ is the tested build and whose home is the work
+# directory.  The block's "# translate" line is done by filling in the
+# msgstr of the labels in TRANSLATIONS ("LABEL<TAB>msgstr as in the PO
+# file"); every other entry stays untranslated.  Then the installed Korean
+# module must deliver the translations, <missing> for the rest, beside what
+# the Japanese module in build/ delivers.
+set -euo pipefail
+source_dir=$1 build_dir=$2 work=$3 translations=$4
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+rm -rf "$work"
+mkdir -p "$work/checkout" "$work/home"
+# A checkout of the source tree without its build trees, with build/ the
+# tested build.
+for entry in "$source_dir"/*; do
+  name=${entry##*/}
+  [[ $name == build* ]] || ln -s "$entry" "$work/checkout/$name"
+done
+ln -s "$build_dir" "$work/checkout/build"
+
+block=$(awk '/<!-- translator commands/ { marked = 1; next }
+             marked && /^```sh/ { inside = 1; next }
+             inside && /^```/ { exit }
+             inside' "$source_dir/README.md")
+[[ -n $block ]] || fail "the README has no translator commands block"
+grep -q '^# translate ' <<<"$block" || fail "the README's block has no '# translate' step"
+
+translate() {
+  awk -F'\t' -v translations="$translations" '
+    BEGIN {
+      while ((getline line < translations) > 0) {
+        if (line ~ /^#/ || line == "") continue
+        tab = index(line, "\t")
+        text[substr(line, 1, tab - 1)] = substr(line, tab + 1)
+      }
+    }
+    /^msgctxt "/ { label = $0; gsub(/^msgctxt "|"$/, "", label) }
+    /^msgstr ""$/ && (label in text) { print "msgstr \"" text[label] "\""; filled++; next }
+    { print }
+    END { if (filled != length(text)) exit 1 }' ko.po >ko.translated.po ||
+    fail "could not translate every label of $translations in ko.po"
+  mv ko.translated.po ko.po
+}
+
+cd "$work/checkout"
+export HOME=$work/home
+while IFS= read -r command; do
+  case $command in
+  "# translate "*) echo "(translating ${translations##*/} into ko.po)"; translate ;;
+  "#"* | "") ;;
+  *)
+    echo "\$ $command"
+    bash -c "$command" >"$work/last.out" 2>&1 || { cat "$work/last.out"; fail "$command"; }
+    tail -n 3 "$work/last.out"
+    ;;
+  esac
+done <<<"$block"
+
+# ---- what the translator got -------------------------------------------------
+
+grep -qx '"Language: ko\\n"' ko.po || fail "ko.po's header does not give the language ko"
+grep -qx '130 "트랙 %d이(가) 너무 짧습니다.\\n4초(300섹터) 이상으로 하십시오."' ko.msg ||
+  fail "ko.msg lacks the translation of label 130"
+grep -qx '0 "<missing>"' ko.msg || fail "ko.msg does not give <missing> for the untranslated label 0"
+grep -qx '66 ""' ko.msg || fail "ko.msg does not keep the empty text of label 66"
+
+# The KO build has no style rules of its own, and its tnlang knows its module.
+[[ $(./build-ko/tools/tnlang/tnlangKO lint ko.msg) == *"no style rules were given"* ]] ||
+  fail "the KO build's lint holds the texts to style rules it was not given"
+./build-ko/tools/tnlang/tnlangKO export --format po >ko-own.po
+grep -qx '"Language: ko\\n"' ko-own.po || fail "the KO module's own PO export does not give the language ko"
+
+prefix=$HOME/.local
+korean=$(find "$prefix" -name libtnlangKO.so.1 -print -quit)
+[[ -n $korean ]] || fail "libtnlangKO.so.1 is not installed below $prefix"
+libdir=${korean%/*}
+for file in "$libdir/pkgconfig/tnlangKO.pc" "$libdir/cmake/tnlangKO/tnlangKOConfig.cmake" \
+            "$prefix/bin/tnlangKO" "$prefix/include/tnlangJP.h"; do
+  [[ -e $file ]] || fail "not installed: $file"
+done
+
+# The installed tool loads the installed module beside it.
+expect() {
+  local got
+  got=$("${@:2}") || fail "$* failed"
+  [[ $got == "$1" ]] || fail "${*:2} printed '$got', not '$1'"
+}
+expect $'트랙 7이(가) 너무 짧습니다.\n4초(300섹터) 이상으로 하십시오.' "$prefix/bin/tnlangKO" show 130 7
+expect $'速度\n(-5 <= 값 <= 255)' "$prefix/bin/tnlangKO" show 1262 速度 -5 0xff
+expect '<missing>' "$prefix/bin/tnlangKO" show 0
+expect 'キャンセル' ./build/tools/tnlang/tnlang show 739
+expect '취소' ./build/tools/tnlang/tnlang --module "$korean" show 739
+
+echo "the README's translator commands build and install a Korean module"

@@ -1,0 +1,101 @@
+// tnlang export --format po: the catalogue as a gettext PO file for
+// translation tools, one entry per label in label order.
+#include <algorithm>
+#include <cctype>
+
+#include "c_format.hpp"
+#include "commands.hpp"
+#include "compiled_contract.hpp"
+#include "format/directive.hpp"
+#include "label_subjects.hpp"
+#include "po_string.hpp"
+
+namespace tnlang::cli {
+
+namespace {
+
+// The language code of a module file named libtnlangXX.so...: the project
+// names its Japanese module JP, which is "ja" to gettext; other codes are
+// written in small letters.
+std::string language_of_module(const std::string& path)
+{
+    const std::string name = path.substr(path.rfind('/') + 1);
+    const std::string prefix = "libtnlang";
+    const std::size_t dot = name.find('.');
+    if (name.rfind(prefix, 0) != 0 || dot == std::string::npos || dot == prefix.size())
+        return "";
+    std::string code = name.substr(prefix.size(), dot - prefix.size());
+    if (code == "JP")
+        return "ja";
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return code;
+}
+
+const char* argument_kind(const std::string& directive)
+{
+    format::Directive parsed;
+    format::parse_directive(directive.c_str() + 1, parsed);
+    switch (parsed.conversion) {
+    case format::Conversion::narrow_string: return "a narrow string (char *)";
+    case format::Conversion::wide_string: return "a wide string (wchar_t *)";
+    case format::Conversion::narrow_char:
+    case format::Conversion::wide_char: return "a character";
+    case format::Conversion::unrecognised: return "no argument (the module shows it as text)";
+    default: return "an integer";
+    }
+}
+
+std::string arguments_comment(long label)
+{
+    const auto& passed = compiled_contract().of(label).directives;
+    if (passed.empty())
+        return "Arguments: none; the text must carry no directive.";
+    std::string text = "Arguments, in this order: ";
+    for (std::size_t i = 0; i < passed.size(); ++i)
+        text += (i == 0 ? "" : "; ") + passed[i] + " " + argument_kind(passed[i]);
+    return text + ".";
+}
+
+void write_header(std::ostream& out, const std::string& module_path, const std::string& language)
+{
+    out << "# Texts of a TARN language module, exported by tnlang.\n"
+           "# Each entry is one label (msgctxt); keep each text's %-directives as\n"
+           "# they are: the host passes its arguments in that order.\n"
+           "msgid \"\"\n"
+           "msgstr \"\"\n"
+           "\"Project-Id-Version: "
+        << module_path.substr(module_path.rfind('/') + 1)
+        << "\\n\"\n"
+           "\"PO-Revision-Date: \\n\"\n"
+           "\"Last-Translator: \\n\"\n"
+           "\"Language-Team: \\n\"\n"
+           "\"Language: "
+        << language
+        << "\\n\"\n"
+           "\"MIME-Version: 1.0\\n\"\n"
+           "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+           "\"Content-Transfer-Encoding: 8bit\\n\"\n";
+}
+
+} // namespace
+
+void export_po(const Catalogue& catalogue, const Invocation& invocation,
+               const std::string& module_path, std::ostream& out)
+{
+    const auto ranges = parse_label_subjects(label_subjects_text);
+    write_header(out, module_path, invocation.language.value_or(language_of_module(module_path)));
+    for (const auto& [label, text] : catalogue.texts) {
+        const LabelRange& range = range_of(ranges, label);
+        out << "\n#. Labels " << range.first << " to " << range.last << ": " << range.subject
+            << "\n#. " << arguments_comment(label) << '\n';
+        if (text == "<missing>")
+            out << "#. \"<missing>\" marks a label that has no text in this module.\n";
+        out << (reads_as_c_format(text) ? "#, c-format\n" : "#, no-c-format\n");
+        out << "msgctxt \"" << label << "\"\n";
+        write_po_string(out, "msgid", text);
+        write_po_string(out, "msgstr", invocation.filled ? text : std::string_view{});
+    }
+}
+
+} // namespace tnlang::cli
