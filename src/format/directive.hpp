@@ -98,22 +98,26 @@ template <class Unit> constexpr bool is_digit(Unit u)
 // stalled store forwarding on every directive (GAIN-DIRECTIVE).
 template <class Unit> constexpr const Unit* parse_directive(const Unit* p, Directive& d)
 {
-    // The flags are read in one fixed order, each at most once, so that a
-    // flag out of that order ends the directive as its conversion letter.
     bool left_justify = false, alternate = false, zero_fill = false;
-    if (*p == Unit('-')) { left_justify = true; ++p; }
-    if (*p == Unit('#')) { alternate = true; ++p; }
-    if (*p == Unit('0')) { zero_fill = true; ++p; }
-    // Width and precision are unsigned 32-bit counts that wrap on overflow,
-    // so a long run of digits never stops the parse or misreads the letter.
     std::uint32_t width = 0;
-    for (; detail::is_digit(*p); ++p)
-        width = width * 10u + static_cast<std::uint32_t>(detail::unit_value(*p) - U'0');
-    // A precision of 0, written or not, means no precision: it limits nothing.
     std::uint32_t precision = 0;
-    if (*p == Unit('.')) {
-        for (++p; detail::is_digit(*p); ++p)
-            precision = precision * 10u + static_cast<std::uint32_t>(detail::unit_value(*p) - U'0');
+    // Flags, digits and '.' all lie below 'A': a directive that starts with
+    // a letter, as most do ("%d", "%s", "%ld"), skips their tests (GAIN-LETTER).
+    if (detail::unit_value(*p) < U'A') {
+        // The flags are read in one fixed order, each at most once, so that a
+        // flag out of that order ends the directive as its conversion letter.
+        if (*p == Unit('-')) { left_justify = true; ++p; }
+        if (*p == Unit('#')) { alternate = true; ++p; }
+        if (*p == Unit('0')) { zero_fill = true; ++p; }
+        // Width and precision are unsigned 32-bit counts that wrap on overflow,
+        // so a long run of digits never stops the parse or misreads the letter.
+        for (; detail::is_digit(*p); ++p)
+            width = width * 10u + static_cast<std::uint32_t>(detail::unit_value(*p) - U'0');
+        // A precision of 0, written or not, means no precision: it limits nothing.
+        if (*p == Unit('.')) {
+            for (++p; detail::is_digit(*p); ++p)
+                precision = precision * 10u + static_cast<std::uint32_t>(detail::unit_value(*p) - U'0');
+        }
     }
     char size = 0;
     if (*p == Unit('h') || *p == Unit('w') || *p == Unit('l')) {

@@ -34,9 +34,7 @@ int expand(wchar_t* buf, std::uint32_t n, const wchar_t* fmt, va_list args)
         }
         // Everything from the parse to the last store is inlined here, so
         // the directive's fields stay in registers instead of being stored
-        // and read back through a reference (GAIN-INLINE).  Integers are
-        // read as int whatever the size letter: on x86-64 that is the low
-        // 32 bits of a long or a pointer passed in the same slot.
+        // and read back through a reference (GAIN-INLINE).
         Directive d;
         p = parse_directive(p + 1, d);
         switch (d.conversion) {
@@ -55,9 +53,20 @@ int expand(wchar_t* buf, std::uint32_t n, const wchar_t* fmt, va_list args)
         case Conversion::unrecognised:
             write_unrecognised(out, d);
             break;
-        default:
-            write_number(out, d, static_cast<std::uint32_t>(va_arg(args, int)));
+        default: {
+            // Integers are read as int whatever the size letter: on x86-64
+            // that is the low 32 bits of a long or a pointer passed in the
+            // same slot.
+            const auto value = static_cast<std::uint32_t>(va_arg(args, int));
+            switch (d.conversion) {
+            case Conversion::signed_decimal: write_number(out, d, Conversion::signed_decimal, value); break;
+            case Conversion::unsigned_decimal: write_number(out, d, Conversion::unsigned_decimal, value); break;
+            case Conversion::hex_lower: write_number(out, d, Conversion::hex_lower, value); break;
+            case Conversion::hex_upper: write_number(out, d, Conversion::hex_upper, value); break;
+            default: write_number(out, d, Conversion::pointer, value); break;
+            }
             break;
+        }
         }
     }
     out.terminate();

@@ -89,53 +89,59 @@ struct NumberField {
 // rather than in registers for the whole format (GAIN-ESCAPE).
 std::uint32_t write_number_cut(wchar_t* at, std::uint32_t room, NumberField field, NumberText text);
 
-// d, i, u, x, X and p of a 32-bit value.
+// What write_number lays out for a directive: p has width 8 and zero fill
+// unless left-justified; only x, X and p have the prefix.
+inline NumberField number_field(const Directive& d, Conversion conversion)
+{
+    const bool pointer = conversion == Conversion::pointer;
+    return NumberField{pointer ? 8 : d.width,
+                       d.precision,
+                       d.left_justify,
+                       pointer ? !d.left_justify : d.zero_fill,
+                       d.alternate && (pointer || conversion == Conversion::hex_lower ||
+                                       conversion == Conversion::hex_upper),
+                       conversion == Conversion::hex_lower ? L'x' : L'X'};
+}
+
+// d, i, u, x, X and p of a 32-bit value.  The engine passes the conversion
+// as a constant, so that each conversion gets its own copy with the tests
+// that do not concern it folded away (GAIN-SPLIT).
 //
 // The field F is measured before the alternate prefix, which comes on top of
 // it once at least three units of room are left.  F holds the sign, the zero
 // fill and the digits; the precision counts the sign.
-inline void write_number(Output& out, const Directive& d, std::uint32_t value)
+inline void write_number(Output& out, const Directive& d, Conversion conversion, std::uint32_t value)
 {
-    const bool pointer = d.conversion == Conversion::pointer;
-    const NumberField f{pointer ? 8 : d.width,
-                        d.precision,
-                        d.left_justify,
-                        pointer ? !d.left_justify : d.zero_fill,
-                        d.alternate && (pointer || d.conversion == Conversion::hex_lower ||
-                                        d.conversion == Conversion::hex_upper),
-                        d.conversion == Conversion::hex_lower ? L'x' : L'X'};
-    const NumberText text(d.conversion, value);
+    const NumberField f = number_field(d, conversion);
+    const NumberText text(conversion, value);
     const std::uint32_t room = out.room();
     const std::uint32_t length = text.length();
-    if (length > room) {
-        out.skip(write_number_cut(out.position(), room, f, text));
-        return;
+    if (length <= room) {
+        const std::uint32_t width = std::min(f.width, room);
+        std::uint32_t field = std::max(length, std::min(f.precision, room));
+        if (f.zero_fill)
+            field = std::max(field, width);
+        const std::uint32_t fill = field < width ? width - field : 0;
+        // With the prefix, the whole field fits only when two units are left
+        // beyond it; then at least three are left where the prefix goes.
+        if (!f.prefixed || fill + field + 2 <= room) {
+            if (!f.left_justify)
+                out.fill(layout::space, fill);
+            if (f.prefixed) {
+                out.put(layout::zero);
+                out.put(f.prefix_letter);
+            }
+            if (text.negative())
+                out.put(L'-');
+            out.fill(layout::zero, field - length);
+            out.skip(text.digits());
+            text.store_digits(out.position());
+            if (f.left_justify)
+                out.fill(layout::space, fill);
+            return;
+        }
     }
-    const std::uint32_t width = std::min(f.width, room);
-    std::uint32_t field = std::max(length, std::min(f.precision, room));
-    if (f.zero_fill)
-        field = std::max(field, width);
-    const std::uint32_t fill = field < width ? width - field : 0;
-    // With the prefix, the whole field fits only when two units are left
-    // beyond it; then at least three are left where the prefix goes.
-    if (f.prefixed && fill + field + 2 > room) {
-        out.skip(write_number_cut(out.position(), room, f, text));
-        return;
-    }
-
-    if (!f.left_justify)
-        out.fill(layout::space, fill);
-    if (f.prefixed) {
-        out.put(layout::zero);
-        out.put(f.prefix_letter);
-    }
-    if (text.negative())
-        out.put(L'-');
-    out.fill(layout::zero, field - length);
-    out.skip(text.digits());
-    text.store_digits(out.position());
-    if (f.left_justify)
-        out.fill(layout::space, fill);
+    out.skip(write_number_cut(out.position(), room, f, text));
 }
 
 // A directive the engine does not recognise: at most some space fill.

@@ -65,10 +65,26 @@ public:
     }
 
     // Copies text up to its terminator, at most limit units, and returns the
-    // number copied.  Units are read as for copy_literal.
+    // number copied.  Each unit is read only once the one before it proved
+    // to be text and within the limit, as the length count would read them;
+    // four units to a limit check (GAIN-TEXT).
     template <class Unit, class Widen> std::uint32_t copy_text(const Unit* text, std::uint32_t limit, Widen widen)
     {
-        const wchar_t* const first = at_;
+        wchar_t* const first = at_;
+        for (; limit >= 4; limit -= 4, text += 4, at_ += 4) {
+            if (text[0] == Unit(0))
+                return static_cast<std::uint32_t>(at_ - first);
+            at_[0] = widen(text[0]);
+            if (text[1] == Unit(0))
+                return static_cast<std::uint32_t>((at_ += 1) - first);
+            at_[1] = widen(text[1]);
+            if (text[2] == Unit(0))
+                return static_cast<std::uint32_t>((at_ += 2) - first);
+            at_[2] = widen(text[2]);
+            if (text[3] == Unit(0))
+                return static_cast<std::uint32_t>((at_ += 3) - first);
+            at_[3] = widen(text[3]);
+        }
         for (; limit != 0 && *text != Unit(0); --limit)
             *at_++ = widen(*text++);
         return static_cast<std::uint32_t>(at_ - first);
