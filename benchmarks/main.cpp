@@ -33,7 +33,7 @@ public:
             const std::string who = slash == std::string::npos ? name : name.substr(slash + 1);
             if (group == "paired") {
                 // The task, without the run options that follow it ("/min_time:0.500").
-                paired_.push_back({who.substr(0, who.find('/')), counter(run, "tnlang/swprintf"), counter(run, "goal"),
+                paired_.push_back({who.substr(0, who.find('/')), counter(run, "tnlang/swprintf") + counter(run, "tnlang/peer"), counter(run, "goal"),
                                    counter(run, "pairs")});
                 continue;
             }
@@ -74,11 +74,14 @@ public:
         std::ostringstream out;
         if (paired_.empty())
             return out.str();
-        out << "| Task | tnlang time / swprintf time (median of pairs) | Goal | Pairs |\n|---|---:|---:|---:|\n";
+        out << "| Task | tnlang time / peer time (median of pairs) | Goal | Pairs |\n|---|---:|---:|---:|\n";
         for (const Paired& p : paired_) {
             char line[128];
-            std::snprintf(line, sizeof line, "%.3f | at most %.2f: %s | %.0f", p.ratio, p.goal,
-                          p.ratio <= p.goal ? "met" : "NOT met", p.pairs);
+            if (p.goal > 0)
+                std::snprintf(line, sizeof line, "%.3f | at most %.2f: %s | %.0f", p.ratio, p.goal,
+                              p.ratio <= p.goal ? "met" : "NOT met", p.pairs);
+            else
+                std::snprintf(line, sizeof line, "%.3f | none | %.0f", p.ratio, p.pairs);
             out << "| " << p.task << " | " << line << " |\n";
         }
         return out.str();
