@@ -49,9 +49,12 @@ void finish(benchmark::State& state, const Cases& cases)
 
 void tnlang_pass(const Cases& cases)
 {
+    // The same eight argument slots as swprintf_pass gives the C library.
     wchar_t out[300];
-    for (const FormatCase& c : cases)
-        benchmark::DoNotOptimize(tnlang::testing::format_with(out, 300, c.format.c_str(), c.arguments));
+    for (const FormatCase& c : cases) {
+        const auto& s = c.arguments.slots;
+        benchmark::DoNotOptimize(_tswprintf(out, 300, c.format.c_str(), s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]));
+    }
 }
 
 void swprintf_pass(const Cases& cases)
