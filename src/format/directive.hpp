@@ -95,14 +95,16 @@ template <class Unit> constexpr bool is_digit(Unit u)
 // The fields are gathered in locals and stored into d once at the end:
 // assigning d a fresh Directive{} first had the compiler copy a temporary
 // through the stack, a wide load of bytes just stored one by one, which
-// stalled store forwarding on every directive (GAIN-DIRECTIVE).
+// stalled store forwarding on every directive (part of the first round's
+// gain in docs/performance.md).
 template <class Unit> constexpr const Unit* parse_directive(const Unit* p, Directive& d)
 {
     bool left_justify = false, alternate = false, zero_fill = false;
     std::uint32_t width = 0;
     std::uint32_t precision = 0;
     // Flags, digits and '.' all lie below 'A': a directive that starts with
-    // a letter, as most do ("%d", "%s", "%ld"), skips their tests (GAIN-LETTER).
+    // a letter, as most do ("%d", "%s", "%ld"), skips their tests (measured:
+    // 0.027 of swprintf's time on the catalogue texts, 0.016 on the heaviest).
     if (detail::unit_value(*p) < U'A') {
         // The flags are read in one fixed order, each at most once, so that a
         // flag out of that order ends the directive as its conversion letter.

@@ -34,7 +34,9 @@ int expand(wchar_t* buf, std::uint32_t n, const wchar_t* fmt, va_list args)
         }
         // Everything from the parse to the last store is inlined here, so
         // the directive's fields stay in registers instead of being stored
-        // and read back through a reference (GAIN-INLINE).
+        // and read back through a reference: write_number out of line cost
+        // 0.028 of swprintf's time on the catalogue texts, 0.070 on the
+        // heaviest.
         Directive d;
         p = parse_directive(p + 1, d);
         switch (d.conversion) {

@@ -66,7 +66,8 @@ template <class Unit> void write_string(Output& out, const Directive& d, const U
         return;
     }
     // Copying while looking for the terminator reads no further than the
-    // length count would (GAIN-STRING).
+    // length count would, and saves the wcsnlen call: counting first cost
+    // 0.09 of swprintf's time on the catalogue texts, 0.13 on the heaviest.
     const std::uint32_t length = out.copy_text(text, limit, widen);
     out.fill(layout::space, length < width ? width - length : 0);
 }
@@ -86,7 +87,8 @@ struct NumberField {
 // Writes the field into at, cut unit by unit where the room ends, and
 // returns the number of units written.  It takes everything by value: a
 // reference to the engine's Output or Directive would keep them in memory
-// rather than in registers for the whole format (GAIN-ESCAPE).
+// rather than in registers for the whole format (part of the first
+// round's gain in docs/performance.md).
 std::uint32_t write_number_cut(wchar_t* at, std::uint32_t room, NumberField field, NumberText text);
 
 // What write_number lays out for a directive: p has width 8 and zero fill
@@ -105,7 +107,8 @@ inline NumberField number_field(const Directive& d, Conversion conversion)
 
 // d, i, u, x, X and p of a 32-bit value.  The engine passes the conversion
 // as a constant, so that each conversion gets its own copy with the tests
-// that do not concern it folded away (GAIN-SPLIT).
+// that do not concern it folded away (measured: 0.024 of swprintf's time
+// on the catalogue texts, 0.044 on the heaviest).
 //
 // The field F is measured before the alternate prefix, which comes on top of
 // it once at least three units of room are left.  F holds the sign, the zero

@@ -9,7 +9,8 @@ namespace tnlang::format {
 
 // Holds a buffer of room + 1 units.  The engine measures each piece of text
 // against room() once and then stores it with the unchecked writes below;
-// one check per directive does what a check on every unit did (GAIN-ROOM).
+// one check per directive does what a check on every unit did (part of
+// the first round's gain in docs/performance.md).
 class Output {
 public:
     Output(wchar_t* buf, std::uint32_t room) : at_(buf), last_(buf + room) {}
@@ -32,8 +33,10 @@ public:
     // once the one before it has been stored as text and room is left for
     // it, so the format is read exactly as far as the engine's text gets.
     // Copying while looking for the '%' replaced a scan and a memmove call
-    // (GAIN-LITERAL); four units to a room check, while more than four units
-    // of room are left, took GAIN-UNROLL.
+    // (the biggest single gain of the first round of changes; see
+    // docs/performance.md); four units to a room check, while more than four
+    // units of room are left, took another 0.007 of swprintf's time on the
+    // catalogue texts and 0.027 on the heaviest.
     const wchar_t* copy_literal(const wchar_t* p)
     {
         wchar_t unit = *p;
@@ -66,25 +69,12 @@ public:
 
     // Copies text up to its terminator, at most limit units, and returns the
     // number copied.  Each unit is read only once the one before it proved
-    // to be text and within the limit, as the length count would read them;
-    // four units to a limit check (GAIN-TEXT).
+    // to be text and within the limit, as the length count would read them.
+    // (Four units to a limit check measured no gain here: strings in the
+    // catalogue's texts are short.)
     template <class Unit, class Widen> std::uint32_t copy_text(const Unit* text, std::uint32_t limit, Widen widen)
     {
-        wchar_t* const first = at_;
-        for (; limit >= 4; limit -= 4, text += 4, at_ += 4) {
-            if (text[0] == Unit(0))
-                return static_cast<std::uint32_t>(at_ - first);
-            at_[0] = widen(text[0]);
-            if (text[1] == Unit(0))
-                return static_cast<std::uint32_t>((at_ += 1) - first);
-            at_[1] = widen(text[1]);
-            if (text[2] == Unit(0))
-                return static_cast<std::uint32_t>((at_ += 2) - first);
-            at_[2] = widen(text[2]);
-            if (text[3] == Unit(0))
-                return static_cast<std::uint32_t>((at_ += 3) - first);
-            at_[3] = widen(text[3]);
-        }
+        const wchar_t* const first = at_;
         for (; limit != 0 && *text != Unit(0); --limit)
             *at_++ = widen(*text++);
         return static_cast<std::uint32_t>(at_ - first);
