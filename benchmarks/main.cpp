@@ -1,5 +1,7 @@
 // Runs the benchmarks, then prints each group's ratios against the
-// module's own entry: how many times longer the other ways take.
+// module's own entry: how many times longer the other ways take; and the
+// paired measurements ("paired/..."), each a median of ratios of two times
+// taken in turn, against their goals.
 //
 //   tnlang_benchmarks [--tnlang_markdown=FILE] [benchmark flags]
 #include <benchmark/benchmark.h>
@@ -29,6 +31,12 @@ public:
             const std::size_t slash = name.find('/');
             const std::string group = name.substr(0, slash);
             const std::string who = slash == std::string::npos ? name : name.substr(slash + 1);
+            if (group == "paired") {
+                // The task, without the run options that follow it ("/min_time:0.500").
+                paired_.push_back({who.substr(0, who.find('/')), counter(run, "tnlang/swprintf") + counter(run, "tnlang/peer"), counter(run, "goal"),
+                                   counter(run, "pairs")});
+                continue;
+            }
             if (results_[group].empty())
                 order_.push_back(group);
             results_[group].emplace_back(who, run.GetAdjustedRealTime());
@@ -60,8 +68,41 @@ public:
         return out.str();
     }
 
+    // Each paired measurement against its goal.
+    std::string goals() const
+    {
+        std::ostringstream out;
+        if (paired_.empty())
+            return out.str();
+        out << "| Task | tnlang time / peer time (median of pairs) | Goal | Pairs |\n|---|---:|---:|---:|\n";
+        for (const Paired& p : paired_) {
+            char line[128];
+            if (p.goal > 0)
+                std::snprintf(line, sizeof line, "%.3f | at most %.2f: %s | %.0f", p.ratio, p.goal,
+                              p.ratio <= p.goal ? "met" : "NOT met", p.pairs);
+            else
+                std::snprintf(line, sizeof line, "%.3f | none | %.0f", p.ratio, p.pairs);
+            out << "| " << p.task << " | " << line << " |\n";
+        }
+        return out.str();
+    }
+
 private:
+    struct Paired {
+        std::string task;
+        double ratio;
+        double goal;
+        double pairs;
+    };
+
+    static double counter(const Run& run, const char* name)
+    {
+        const auto found = run.counters.find(name);
+        return found == run.counters.end() ? 0 : found->second.value;
+    }
+
     static const char* unit() { return "ns"; }
+    std::vector<Paired> paired_;
     std::vector<std::string> order_;
     std::map<std::string, std::vector<std::pair<std::string, double>>> results_;
 };
@@ -93,7 +134,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const std::string table = reporter.table();
+    const std::string goals = reporter.goals();
+    const std::string table = reporter.table() + (goals.empty() ? "" : "\n" + goals);
     std::cout << "\nRatios (time of each contender / time of tnlang; above 1 means tnlang is faster):\n\n"
               << table;
     if (!markdown.empty()) {

@@ -91,28 +91,52 @@ template <class Unit> constexpr bool is_digit(Unit u)
 // Returns a pointer behind the conversion letter when it is recognised, or
 // to the unit that stopped the parse (not consumed) when it is not; that
 // unit may be the format's terminator.
+//
+// The fields are gathered in locals and stored into d once at the end:
+// assigning d a fresh Directive{} first had the compiler copy a temporary
+// through the stack, a wide load of bytes just stored one by one, which
+// stalled store forwarding on every directive (part of the first round's
+// gain in docs/performance.md).
 template <class Unit> constexpr const Unit* parse_directive(const Unit* p, Directive& d)
 {
-    d = Directive{};
-    if (*p == Unit('-')) { d.left_justify = true; ++p; }
-    if (*p == Unit('#')) { d.alternate = true; ++p; }
-    if (*p == Unit('0')) { d.zero_fill = true; ++p; }
-    for (; detail::is_digit(*p); ++p)
-        d.width = d.width * 10u + static_cast<std::uint32_t>(detail::unit_value(*p) - U'0');
-    if (*p == Unit('.')) {
-        for (++p; detail::is_digit(*p); ++p)
-            d.precision = d.precision * 10u +
-                          static_cast<std::uint32_t>(detail::unit_value(*p) - U'0');
+    bool left_justify = false, alternate = false, zero_fill = false;
+    std::uint32_t width = 0;
+    std::uint32_t precision = 0;
+    // Flags, digits and '.' all lie below 'A': a directive that starts with
+    // a letter, as most do ("%d", "%s", "%ld"), skips their tests (measured:
+    // 0.027 of swprintf's time on the catalogue texts, 0.016 on the heaviest).
+    if (detail::unit_value(*p) < U'A') {
+        // The flags are read in one fixed order, each at most once, so that a
+        // flag out of that order ends the directive as its conversion letter.
+        if (*p == Unit('-')) { left_justify = true; ++p; }
+        if (*p == Unit('#')) { alternate = true; ++p; }
+        if (*p == Unit('0')) { zero_fill = true; ++p; }
+        // Width and precision are unsigned 32-bit counts that wrap on overflow,
+        // so a long run of digits never stops the parse or misreads the letter.
+        for (; detail::is_digit(*p); ++p)
+            width = width * 10u + static_cast<std::uint32_t>(detail::unit_value(*p) - U'0');
+        // A precision of 0, written or not, means no precision: it limits nothing.
+        if (*p == Unit('.')) {
+            for (++p; detail::is_digit(*p); ++p)
+                precision = precision * 10u + static_cast<std::uint32_t>(detail::unit_value(*p) - U'0');
+        }
     }
+    char size = 0;
     if (*p == Unit('h') || *p == Unit('w') || *p == Unit('l')) {
-        d.size = static_cast<char>(*p);
+        size = static_cast<char>(*p);
         ++p;
     }
-    d.letter = detail::unit_value(*p);
-    d.conversion = detail::classify(d.letter, d.size);
-    if (d.left_justify)
-        d.zero_fill = false;
-    if (d.conversion == Conversion::unrecognised)
+    const char32_t letter = detail::unit_value(*p);
+    const Conversion conversion = detail::classify(letter, size);
+    d.left_justify = left_justify;
+    d.alternate = alternate;
+    d.zero_fill = zero_fill && !left_justify;
+    d.width = width;
+    d.precision = precision;
+    d.size = size;
+    d.letter = letter;
+    d.conversion = conversion;
+    if (conversion == Conversion::unrecognised)
         return p;
     return p + 1;
 }

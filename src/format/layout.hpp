@@ -1,30 +1,159 @@
 // How one parsed directive lays out its value within the room it has.
 //
 // Each writer measures its field against the room left when it starts, so a
-// width or precision beyond the room acts as the room, and writes through
-// the bounded writer, which cuts whatever still does not fit.
+// width or precision beyond the room acts as the room.  Clamped that way, a
+// character, a string or a number without the alternate prefix always fits,
+// and is stored without further checks.  A number whose text is longer than
+// the room, or whose '0x' prefix takes the field past it, goes the exact
+// cutting way (write_number_cut).
 #ifndef TNLANG_FORMAT_LAYOUT_HPP
 #define TNLANG_FORMAT_LAYOUT_HPP
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <cwchar>
 
 #include "format/bounded_writer.hpp"
 #include "format/directive.hpp"
+#include "format/number_text.hpp"
+#include "format/output.hpp"
 
 namespace tnlang::format {
 
-void write_character(BoundedWriter& out, const Directive& d, wchar_t unit);
+namespace layout {
+
+constexpr wchar_t space = L' ';
+constexpr wchar_t zero = L'0';
+
+inline const wchar_t null_stringW[] = L"(null)";
+inline const char null_stringA[] = "(null)";
+
+inline std::size_t bounded_length(const wchar_t* text, std::size_t limit) { return wcsnlen(text, limit); }
+inline std::size_t bounded_length(const char* text, std::size_t limit) { return strnlen(text, limit); }
+
+inline wchar_t as_unit(wchar_t unit) { return unit; }
+inline wchar_t as_unit(char byte) { return BoundedWriter::widen(byte); }
+
+} // namespace layout
+
+inline void write_character(Output& out, const Directive& d, wchar_t unit)
+{
+    const std::uint32_t width = std::min(d.width, out.room());
+    const std::uint32_t fill = width > 1 ? width - 1 : 0;
+    if (!d.left_justify)
+        out.fill(layout::space, fill);
+    out.put(unit);
+    if (d.left_justify)
+        out.fill(layout::space, fill);
+}
 
 // A null text stands for "(null)".  The text is read no further than the
 // precision (when not 0) and the room.
-void write_string(BoundedWriter& out, const Directive& d, const wchar_t* text);
-void write_string(BoundedWriter& out, const Directive& d, const char* text);
+template <class Unit> void write_string(Output& out, const Directive& d, const Unit* text, const Unit* null_text)
+{
+    if (text == nullptr)
+        text = null_text;
+    const std::uint32_t room = out.room();
+    const std::uint32_t limit = d.precision != 0 ? std::min(d.precision, room) : room;
+    const std::uint32_t width = std::min(d.width, room);
+    const auto widen = [](Unit u) { return layout::as_unit(u); };
+    if (!d.left_justify && width != 0) {
+        // The fill goes first, so the length is needed before the text.
+        const auto length = static_cast<std::uint32_t>(layout::bounded_length(text, limit));
+        out.fill(layout::space, length < width ? width - length : 0);
+        out.copy_text(text, length, widen);
+        return;
+    }
+    // Copying while looking for the terminator reads no further than the
+    // length count would, and saves the wcsnlen call: counting first cost
+    // 0.09 of swprintf's time on the catalogue texts, 0.13 on the heaviest.
+    const std::uint32_t length = out.copy_text(text, limit, widen);
+    out.fill(layout::space, length < width ? width - length : 0);
+}
 
-// d, i, u, x, X and p of a 32-bit value.
-void write_number(BoundedWriter& out, const Directive& d, std::uint32_t value);
+// What write_number lays out, once the conversion has settled it: p has
+// width 8 and zero fill unless left-justified; only x, X and p have the
+// prefix.
+struct NumberField {
+    std::uint32_t width;
+    std::uint32_t precision;
+    bool left_justify;
+    bool zero_fill;
+    bool prefixed;
+    wchar_t prefix_letter; // 'x' or 'X'
+};
+
+// Writes the field into at, cut unit by unit where the room ends, and
+// returns the number of units written.  It takes everything by value: a
+// reference to the engine's Output or Directive would keep them in memory
+// rather than in registers for the whole format (part of the first
+// round's gain in docs/performance.md).
+std::uint32_t write_number_cut(wchar_t* at, std::uint32_t room, NumberField field, NumberText text);
+
+// What write_number lays out for a directive: p has width 8 and zero fill
+// unless left-justified; only x, X and p have the prefix.
+inline NumberField number_field(const Directive& d, Conversion conversion)
+{
+    const bool pointer = conversion == Conversion::pointer;
+    return NumberField{pointer ? 8 : d.width,
+                       d.precision,
+                       d.left_justify,
+                       pointer ? !d.left_justify : d.zero_fill,
+                       d.alternate && (pointer || conversion == Conversion::hex_lower ||
+                                       conversion == Conversion::hex_upper),
+                       conversion == Conversion::hex_lower ? L'x' : L'X'};
+}
+
+// d, i, u, x, X and p of a 32-bit value.  The engine passes the conversion
+// as a constant, so that each conversion gets its own copy with the tests
+// that do not concern it folded away (measured: 0.024 of swprintf's time
+// on the catalogue texts, 0.044 on the heaviest).
+//
+// The field F is measured before the alternate prefix, which comes on top of
+// it once at least three units of room are left.  F holds the sign, the zero
+// fill and the digits; the precision counts the sign.
+inline void write_number(Output& out, const Directive& d, Conversion conversion, std::uint32_t value)
+{
+    const NumberField f = number_field(d, conversion);
+    const NumberText text(conversion, value);
+    const std::uint32_t room = out.room();
+    const std::uint32_t length = text.length();
+    if (length <= room) {
+        const std::uint32_t width = std::min(f.width, room);
+        std::uint32_t field = std::max(length, std::min(f.precision, room));
+        if (f.zero_fill)
+            field = std::max(field, width);
+        const std::uint32_t fill = field < width ? width - field : 0;
+        // With the prefix, the whole field fits only when two units are left
+        // beyond it; then at least three are left where the prefix goes.
+        if (!f.prefixed || fill + field + 2 <= room) {
+            if (!f.left_justify)
+                out.fill(layout::space, fill);
+            if (f.prefixed) {
+                out.put(layout::zero);
+                out.put(f.prefix_letter);
+            }
+            if (text.negative())
+                out.put(L'-');
+            out.fill(layout::zero, field - length);
+            out.skip(text.digits());
+            text.store_digits(out.position());
+            if (f.left_justify)
+                out.fill(layout::space, fill);
+            return;
+        }
+    }
+    out.skip(write_number_cut(out.position(), room, f, text));
+}
 
 // A directive the engine does not recognise: at most some space fill.
-void write_unrecognised(BoundedWriter& out, const Directive& d);
+inline void write_unrecognised(Output& out, const Directive& d)
+{
+    const std::uint32_t width = std::min(d.width, out.room());
+    if (!d.left_justify && d.precision < width)
+        out.fill(layout::space, width - d.precision);
+}
 
 } // namespace tnlang::format
 

@@ -1,6 +1,7 @@
 // The wide format engine and the narrow formatted-output entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "tnlangJP.h"
 
 using tnlang::testing::Guarded;
+using tnlang::testing::GuardedString;
 
 namespace {
 
@@ -176,6 +178,72 @@ TEST(WideFormat, LaysOutEveryDirectiveWithinTheBound)
         {CALL(L"%#-6x|", 255), 9, L"-6x|", 4},
         {CALL(L"%#p", 4660), 6, L"0X012", -1},
         {CALL(L"%#6x", 255), 7, L"    ff", -1},
+        // Room just above and just below each field.  Literal runs go four
+        // units to a room check while more than four units of room are left.
+        {CALL(L"abcdefgh"), 10, L"abcdefgh", 8},
+        {CALL(L"abcdefgh"), 9, L"abcdefgh", -1},
+        {CALL(L"abcdefgh"), 6, L"abcde", -1},
+        {CALL(L"abcdefgh"), 5, L"abcd", -1},
+        {CALL(L"abcdefgh"), 4, L"abc", -1},
+        {CALL(L"abcd%d", 7), 7, L"abcd7", 5},
+        {CALL(L"abcd%d", 7), 6, L"abcd7", -1},
+        {CALL(L"abcd%d", 7), 5, L"abcd", -1},
+        {CALL(L"abc%%de"), 6, L"abc%d", -1},
+        {CALL(L"abc%%de"), 8, L"abc%de", 6},
+        {CALL(L"abc%%de"), 7, L"abc%de", -1},
+        // A number is stored whole when it fits; otherwise it is cut.
+        {CALL(L"%d", 12345), 7, L"12345", 5},
+        {CALL(L"%d", 12345), 6, L"12345", -1},
+        {CALL(L"%d", 12345), 5, L"1234", -1},
+        {CALL(L"%5d|", 42), 8, L"   42|", 6},
+        {CALL(L"%5d|", 42), 7, L"   42|", -1},
+        {CALL(L"%5d|", 42), 6, L"   42", -1},
+        {CALL(L"%5d|", 42), 5, L"  42", -1},
+        {CALL(L"%-5d|", 42), 8, L"42   |", 6},
+        {CALL(L"%-5d|", 42), 7, L"42   |", -1},
+        {CALL(L"%-5d|", 42), 6, L"42   ", -1},
+        {CALL(L"%-5d|", 42), 5, L"42  ", -1},
+        {CALL(L"%05d", -42), 6, L"-0042", -1},
+        {CALL(L"%05d", -42), 5, L"-042", -1},
+        // The precision counts the sign, and is clamped to the room.
+        {CALL(L"%.4d|", -5), 7, L"-005|", 5},
+        {CALL(L"%.4d|", -5), 6, L"-005|", -1},
+        {CALL(L"%.4d|", -5), 5, L"-005", -1},
+        {CALL(L"%.4d|", -5), 4, L"-05", -1},
+        {CALL(L"%.4d|", -5), 3, L"-5", -1},
+        {CALL(L"%.4d|", -5), 2, L"-", -1},
+        // With the prefix the whole field needs two units more than it.
+        {CALL(L"%#6x", 255), 10, L"    0xff", 8},
+        {CALL(L"%#6x", 255), 9, L"    0xff", -1},
+        {CALL(L"%#6x", 255), 8, L"    0xf", -1},
+        {CALL(L"%#x|", 255), 7, L"0xff|", 5},
+        {CALL(L"%#x|", 255), 6, L"0xff|", -1},
+        {CALL(L"%#x|", 255), 5, L"0xff", -1},
+        {CALL(L"%#.3X|", 255), 8, L"0X0FF|", 6},
+        {CALL(L"%#.3X|", 255), 7, L"0X0FF|", -1},
+        {CALL(L"%#.3X|", 255), 6, L"0X0FF", -1},
+        {CALL(L"%#.3X|", 255), 5, L"0X0F", -1},
+        {CALL(L"%p|", 4660), 10, L"00001234|", -1},
+        {CALL(L"%p|", 4660), 9, L"00001234", -1},
+        {CALL(L"%p|", 4660), 8, L"0001234", -1},
+        // Strings and characters, clamped the same way.
+        {CALL(L"%5s|", L"ab"), 8, L"   ab|", 6},
+        {CALL(L"%5s|", L"ab"), 7, L"   ab|", -1},
+        {CALL(L"%5s|", L"ab"), 6, L"   ab", -1},
+        {CALL(L"%5s|", L"ab"), 5, L"  ab", -1},
+        {CALL(L"%-5hs|", "ab"), 8, L"ab   |", 6},
+        {CALL(L"%-5hs|", "ab"), 7, L"ab   |", -1},
+        {CALL(L"%-5hs|", "ab"), 6, L"ab   ", -1},
+        {CALL(L"%-5hs|", "ab"), 5, L"ab  ", -1},
+        {CALL(L"%s|", L"abcd"), 6, L"abcd|", -1},
+        {CALL(L"%s|", L"abcd"), 5, L"abcd", -1},
+        {CALL(L"%s|", L"abcd"), 4, L"abc", -1},
+        {CALL(L"%3c|", 'a'), 6, L"  a|", 4},
+        {CALL(L"%3c|", 'a'), 5, L"  a|", -1},
+        {CALL(L"%3c|", 'a'), 4, L"  a", -1},
+        {CALL(L"%3c|", 'a'), 3, L" a", -1},
+        {CALL(L"%-3c|", 'a'), 4, L"a  ", -1},
+        {CALL(L"%-3c|", 'a'), 3, L"a ", -1},
     };
     for (const auto& c : cases)
         expect_formats(c);
@@ -243,6 +311,69 @@ TEST(WideFormat, ReadsNoFormatBehindTheStopPoint)
         wchar_t buf[16];
         EXPECT_EQ(_tswprintf(buf, c.n, format.data(), 12345), -1);
         EXPECT_EQ(std::wstring(buf), c.text);
+    }
+}
+
+// Where each directive or literal unit of a format ends, for the walk
+// below: behind a literal unit, behind "%%", behind a directive's letter.
+std::vector<std::size_t> ends_of_pieces(const std::wstring& format)
+{
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < format.size();) {
+        if (format[i] == L'%') {
+            i += 1;
+            if (format[i] != L'%')
+                i = format.find_first_not_of(L"-#0123456789.hwl", i);
+        }
+        ends.push_back(++i);
+    }
+    return ends;
+}
+
+// The format's fast paths walked across page boundaries.  The format, its
+// string arguments and the output each end right before a page without
+// access rights.  For every bound the text is the whole text's first n - 1
+// units: these directives have no width, precision or prefix for the room
+// to clamp.  Then the format is cut behind each of its pieces with nothing
+// readable behind the cut, and given the bound its text up to there fills:
+// the engine must stop there without reading on.
+TEST(WideFormat, WalksTheBoundAndTheFormatEndAcrossPageBoundaries)
+{
+    const std::wstring format = L"\x30c7\x30a3\x30b9\x30af abcdefghi %d|%s:%ld;%c%%%hs%u end";
+    GuardedString<wchar_t> wide(L"disc-1");
+    GuardedString<char> narrow("ab");
+    const auto call = [&](wchar_t* buf, unsigned int n, const wchar_t* fmt) {
+        return _tswprintf(buf, n, fmt, -12345, wide.get(), 7L, 0x3042, narrow.get(), 4000000000u);
+    };
+    const std::wstring whole = L"\x30c7\x30a3\x30b9\x30af abcdefghi -12345|disc-1:7;\x3042%ab4000000000 end";
+
+    GuardedString<wchar_t> terminated(format);
+    for (unsigned int n = 0; n <= whole.size() + 2; ++n) {
+        SCOPED_TRACE("n " + std::to_string(n));
+        Guarded<wchar_t> out(n);
+        out.fill(canary);
+        const int result = call(out.data(), n, terminated.get());
+        if (n == 0) {
+            EXPECT_EQ(result, -1);
+            continue;
+        }
+        const std::size_t length = std::min<std::size_t>(whole.size(), n - 1);
+        EXPECT_EQ(result, whole.size() < n - 1 ? static_cast<int>(whole.size()) : -1);
+        EXPECT_EQ(units_of(out.data(), length + 1), units_of(whole.c_str(), length) + "\\x{0}");
+    }
+
+    for (const std::size_t end : ends_of_pieces(format)) {
+        const std::wstring piece = format.substr(0, end);
+        SCOPED_TRACE(units_of(piece.data(), piece.size()));
+        wchar_t roomy[128];
+        const int length = call(roomy, 128, GuardedString<wchar_t>(piece).get());
+        ASSERT_GT(length, 0);
+        Guarded<wchar_t> cut(piece.size());
+        std::copy(piece.begin(), piece.end(), cut.data());
+        Guarded<wchar_t> out(static_cast<std::size_t>(length) + 1);
+        EXPECT_EQ(call(out.data(), static_cast<unsigned int>(length) + 1, cut.data()), -1);
+        EXPECT_EQ(units_of(out.data(), static_cast<std::size_t>(length) + 1),
+                  units_of(roomy, static_cast<std::size_t>(length)) + "\\x{0}");
     }
 }
 

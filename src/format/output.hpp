@@ -1,0 +1,100 @@
+// Where the wide format engine's text goes: the output position and the
+// unit kept for the terminator.
+#ifndef TNLANG_FORMAT_OUTPUT_HPP
+#define TNLANG_FORMAT_OUTPUT_HPP
+
+#include <cstdint>
+
+namespace tnlang::format {
+
+// Holds a buffer of room + 1 units.  The engine measures each piece of text
+// against room() once and then stores it with the unchecked writes below;
+// one check per directive does what a check on every unit did (part of
+// the first round's gain in docs/performance.md).
+class Output {
+public:
+    Output(wchar_t* buf, std::uint32_t room) : at_(buf), last_(buf + room) {}
+
+    std::uint32_t room() const { return static_cast<std::uint32_t>(last_ - at_); }
+    bool full() const { return at_ == last_; }
+    wchar_t* position() const { return at_; }
+
+    // The writes below need count units of room.
+    void put(wchar_t unit) { *at_++ = unit; }
+    void fill(wchar_t unit, std::uint32_t count)
+    {
+        for (; count != 0; --count)
+            *at_++ = unit;
+    }
+    void skip(std::uint32_t count) { at_ += count; }
+
+    // Copies a run of literal format text up to the next '%' or the
+    // terminator, and no further than the room.  Each unit is read only
+    // once the one before it has been stored as text and room is left for
+    // it, so the format is read exactly as far as the engine's text gets.
+    // Copying while looking for the '%' replaced a scan and a memmove call
+    // (the biggest single gain of the first round of changes; see
+    // docs/performance.md); four units to a room check, while more than four
+    // units of room are left, took another 0.007 of swprintf's time on the
+    // catalogue texts and 0.027 on the heaviest.
+    const wchar_t* copy_literal(const wchar_t* p)
+    {
+        wchar_t unit = *p;
+        while (last_ - at_ > 4) {
+            at_[0] = unit;
+            if (ends_literal(unit = p[1]))
+                return at_ += 1, p + 1;
+            at_[1] = unit;
+            if (ends_literal(unit = p[2]))
+                return at_ += 2, p + 2;
+            at_[2] = unit;
+            if (ends_literal(unit = p[3]))
+                return at_ += 3, p + 3;
+            at_[3] = unit;
+            at_ += 4;
+            p += 4;
+            if (ends_literal(unit = *p))
+                return p;
+        }
+        for (;;) {
+            *at_++ = unit;
+            ++p;
+            if (at_ == last_)
+                return p;
+            unit = *p;
+            if (ends_literal(unit))
+                return p;
+        }
+    }
+
+    // Copies text up to its terminator, at most limit units, and returns the
+    // number copied.  Each unit is read only once the one before it proved
+    // to be text and within the limit, as the length count would read them.
+    // (Four units to a limit check measured no gain here: strings in the
+    // catalogue's texts are short.)
+    template <class Unit, class Widen> std::uint32_t copy_text(const Unit* text, std::uint32_t limit, Widen widen)
+    {
+        const wchar_t* const first = at_;
+        for (; limit != 0 && *text != Unit(0); --limit)
+            *at_++ = widen(*text++);
+        return static_cast<std::uint32_t>(at_ - first);
+    }
+
+    void terminate() { *at_ = L'\0'; }
+
+private:
+    // '%' and the terminator are the only units at or below '%' that end a
+    // run; one unsigned compare lets all others through (text beyond ASCII,
+    // letters, digits and most punctuation).
+    static bool ends_literal(wchar_t unit)
+    {
+        return static_cast<std::uint32_t>(unit) <= std::uint32_t{L'%'} && (unit == L'%' || unit == L'\0');
+    }
+
+    wchar_t* at_;
+    wchar_t* const last_;
+};
+
+} // namespace tnlang::format
+
+#endif
