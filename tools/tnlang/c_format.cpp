@@ -68,17 +68,8 @@ std::optional<std::vector<Reading>> c_reading(const std::string& text)
         if (digits != q && *digits == '$')
             return std::nullopt;
         int arguments = 0;
-        while (*q != '\0' && std::strchr("-+ #0'I", *q) != nullptr)
-            ++q;
-        if (*q == '*') {
-            ++arguments;
-            ++q;
-        } else {
-            while (is_digit(*q))
-                ++q;
-        }
-        if (*q == '.') {
-            ++q;
+        // A width or precision: digits, or '*', which takes an argument.
+        const auto skip_count = [&] {
             if (*q == '*') {
                 ++arguments;
                 ++q;
@@ -86,6 +77,13 @@ std::optional<std::vector<Reading>> c_reading(const std::string& text)
                 while (is_digit(*q))
                     ++q;
             }
+        };
+        while (*q != '\0' && std::strchr("-+ #0'I", *q) != nullptr)
+            ++q;
+        skip_count();
+        if (*q == '.') {
+            ++q;
+            skip_count();
         }
         if ((q[0] == 'h' && q[1] == 'h') || (q[0] == 'l' && q[1] == 'l'))
             q += 2;
