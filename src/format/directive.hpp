@@ -87,6 +87,27 @@ template <class Unit> constexpr bool is_digit(Unit u)
 
 } // namespace detail
 
+// Reads the size letter, if there is one, and the conversion letter of a
+// directive, into d's size, letter and conversion, leaving d's other fields
+// as they are.  Returns what parse_directive returns.  The engine calls it
+// directly for a directive that starts with a letter.
+template <class Unit> constexpr const Unit* parse_conversion(const Unit* p, Directive& d)
+{
+    char size = 0;
+    if (*p == Unit('h') || *p == Unit('w') || *p == Unit('l')) {
+        size = static_cast<char>(*p);
+        ++p;
+    }
+    const char32_t letter = detail::unit_value(*p);
+    const Conversion conversion = detail::classify(letter, size);
+    d.size = size;
+    d.letter = letter;
+    d.conversion = conversion;
+    if (conversion == Conversion::unrecognised)
+        return p;
+    return p + 1;
+}
+
 // Parses the directive whose first unit (just behind the '%') is *p.
 // Returns a pointer behind the conversion letter when it is recognised, or
 // to the unit that stopped the parse (not consumed) when it is not; that
@@ -121,24 +142,12 @@ template <class Unit> constexpr const Unit* parse_directive(const Unit* p, Direc
                 precision = precision * 10u + static_cast<std::uint32_t>(detail::unit_value(*p) - U'0');
         }
     }
-    char size = 0;
-    if (*p == Unit('h') || *p == Unit('w') || *p == Unit('l')) {
-        size = static_cast<char>(*p);
-        ++p;
-    }
-    const char32_t letter = detail::unit_value(*p);
-    const Conversion conversion = detail::classify(letter, size);
     d.left_justify = left_justify;
     d.alternate = alternate;
     d.zero_fill = zero_fill && !left_justify;
     d.width = width;
     d.precision = precision;
-    d.size = size;
-    d.letter = letter;
-    d.conversion = conversion;
-    if (conversion == Conversion::unrecognised)
-        return p;
-    return p + 1;
+    return parse_conversion(p, d);
 }
 
 } // namespace tnlang::format

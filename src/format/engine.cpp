@@ -14,31 +14,12 @@ int expand(wchar_t* buf, std::uint32_t n, const wchar_t* fmt, va_list args)
         return -1;
     Output out(buf, n - 1);
     const wchar_t* p = fmt;
-    // The room is tested before the format is read, so nothing of the format
-    // or the arguments behind the point where the text fills up is touched.
-    while (!out.full()) {
-        if (*p != L'%') {
-            if (*p == L'\0') {
-                out.terminate();
-                const std::uint32_t written = n - 1 - out.room();
-                // A length beyond INT_MAX has no int to tell it.
-                return written <= INT_MAX ? static_cast<int>(written) : -1;
-            }
-            p = out.copy_literal(p);
-            continue;
-        }
-        if (p[1] == L'%') {
-            out.put(L'%');
-            p += 2;
-            continue;
-        }
-        // Everything from the parse to the last store is inlined here, so
-        // the directive's fields stay in registers instead of being stored
-        // and read back through a reference: write_number out of line cost
-        // 0.028 of swprintf's time on the catalogue texts, 0.070 on the
-        // heaviest.
-        Directive d;
-        p = parse_directive(p + 1, d);
+    // Everything from the parse to the last store is inlined here, so
+    // the directive's fields stay in registers instead of being stored
+    // and read back through a reference: write_number out of line cost
+    // 0.028 of swprintf's time on the catalogue texts, 0.070 on the
+    // heaviest.
+    const auto convert = [&](const Directive& d) __attribute__((always_inline)) {
         switch (d.conversion) {
         case Conversion::narrow_char:
             write_character(out, d, BoundedWriter::widen(static_cast<char>(va_arg(args, int))));
@@ -61,15 +42,46 @@ int expand(wchar_t* buf, std::uint32_t n, const wchar_t* fmt, va_list args)
             // same slot.
             const auto value = static_cast<std::uint32_t>(va_arg(args, int));
             switch (d.conversion) {
-            case Conversion::signed_decimal: write_number(out, d, Conversion::signed_decimal, value); break;
-            case Conversion::unsigned_decimal: write_number(out, d, Conversion::unsigned_decimal, value); break;
-            case Conversion::hex_lower: write_number(out, d, Conversion::hex_lower, value); break;
-            case Conversion::hex_upper: write_number(out, d, Conversion::hex_upper, value); break;
-            default: write_number(out, d, Conversion::pointer, value); break;
+            case Conversion::signed_decimal: write_number<Conversion::signed_decimal>(out, d, value); break;
+            case Conversion::unsigned_decimal: write_number<Conversion::unsigned_decimal>(out, d, value); break;
+            case Conversion::hex_lower: write_number<Conversion::hex_lower>(out, d, value); break;
+            case Conversion::hex_upper: write_number<Conversion::hex_upper>(out, d, value); break;
+            default: write_number<Conversion::pointer>(out, d, value); break;
             }
             break;
         }
         }
+    };
+    // The room is tested before the format is read, so nothing of the format
+    // or the arguments behind the point where the text fills up is touched.
+    while (!out.full()) {
+        if (*p != L'%') {
+            if (*p == L'\0') {
+                out.terminate();
+                const std::uint32_t written = n - 1 - out.room();
+                // A length beyond INT_MAX has no int to tell it.
+                return written <= INT_MAX ? static_cast<int>(written) : -1;
+            }
+            p = out.copy_literal(p);
+            continue;
+        }
+        if (p[1] == L'%') {
+            out.put(L'%');
+            p += 2;
+            continue;
+        }
+        // A directive that starts with a letter has no flags, width or
+        // precision: it gets its own copy of the conversions, where those
+        // are known to be none and their tests fold away.
+        if (static_cast<std::uint32_t>(p[1]) >= std::uint32_t{L'A'}) {
+            Directive d;
+            p = parse_conversion(p + 1, d);
+            convert(d);
+            continue;
+        }
+        Directive d;
+        p = parse_directive(p + 1, d);
+        convert(d);
     }
     out.terminate();
     return -1;

@@ -88,7 +88,8 @@ private:
     // letters, digits and most punctuation).
     static bool ends_literal(wchar_t unit)
     {
-        return static_cast<std::uint32_t>(unit) <= std::uint32_t{L'%'} && (unit == L'%' || unit == L'\0');
+        return __builtin_expect(static_cast<std::uint32_t>(unit) <= std::uint32_t{L'%'}, 0) &&
+               (unit == L'%' || unit == L'\0');
     }
 
     wchar_t* at_;
