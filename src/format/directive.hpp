@@ -124,19 +124,18 @@ template <class Unit> constexpr const Unit* parse_directive(const Unit* p, Direc
     std::uint32_t width = 0;
     std::uint32_t precision = 0;
     // Flags, digits and '.' all lie below 'A': a directive that starts with
-    // a letter, as most do ("%d", "%s", "%ld"), skips their tests (measured:
-    // 0.027 of swprintf's time on the catalogue texts, 0.016 on the heaviest).
+    // a letter, as most do ("%d", "%s", "%ld"), skips their tests.  (The
+    // engine goes further and reads such a directive with parse_conversion
+    // alone; see engine.cpp.)
     if (detail::unit_value(*p) < U'A') {
-        // The flags are read in one fixed order, each at most once, so that a
-        // flag out of that order ends the directive as its conversion letter.
+        // Flags come once each, only as '-', '#', '0', as the texts expect: one out of order is the letter ("%0-5d").
         if (*p == Unit('-')) { left_justify = true; ++p; }
         if (*p == Unit('#')) { alternate = true; ++p; }
         if (*p == Unit('0')) { zero_fill = true; ++p; }
-        // Width and precision are unsigned 32-bit counts that wrap on overflow,
-        // so a long run of digits never stops the parse or misreads the letter.
+        // A width wraps modulo 2^32 instead of failing: any digits have a value, and layout clamps it to the room.
         for (; detail::is_digit(*p); ++p)
             width = width * 10u + static_cast<std::uint32_t>(detail::unit_value(*p) - U'0');
-        // A precision of 0, written or not, means no precision: it limits nothing.
+        // No mark tells a written ".0" from none, so a precision of 0 means none: '%.0s' shows the whole string.
         if (*p == Unit('.')) {
             for (++p; detail::is_digit(*p); ++p)
                 precision = precision * 10u + static_cast<std::uint32_t>(detail::unit_value(*p) - U'0');
