@@ -2,8 +2,8 @@
 //
 // The writers are always inlined: the engine holds two copies of the
 // conversions, and left to itself the compiler called write_string out of
-// line with the Output in memory (forcing them inline: 0.008 of swprintf's
-// time on the catalogue texts, 0.006 on the heaviest).
+// line with the Output in memory (forcing them inline: 0.007 of swprintf's
+// time on the catalogue texts, 0.005 on the heaviest).
 //
 // Each writer measures its field against the room left when it starts, so a
 // width or precision beyond the room acts as the room.  Clamped that way, a
@@ -114,7 +114,8 @@ enum : unsigned { flag_left_justify = 1u, flag_alternate = 2u, flag_zero_fill = 
 // plain scalars, all passed in registers, and measures the field again
 // itself: given the measured field and text, the engine kept both on the
 // stack on every number, fast path or not (with the scalar measure in
-// write_number, 0.02 of swprintf's time on either row).
+// write_number: 0.016 of swprintf's time on the catalogue texts, 0.015 on
+// the heaviest).
 template <Conversion conversion>
 std::uint32_t write_number_cut(wchar_t* at, std::uint32_t room, std::uint32_t width, std::uint32_t precision,
                                unsigned flags, std::uint32_t value);
