@@ -128,14 +128,14 @@ template <class Unit> constexpr const Unit* parse_directive(const Unit* p, Direc
     // engine goes further and reads such a directive with parse_conversion
     // alone; see engine.cpp.)
     if (detail::unit_value(*p) < U'A') {
-        // Flags come once each, only as '-', '#', '0', as the texts expect: one out of order is the letter ("%0-5d").
+        // Flags only once each and as '-', '#', '0', as the texts expect: one out of order is the letter.
         if (*p == Unit('-')) { left_justify = true; ++p; }
         if (*p == Unit('#')) { alternate = true; ++p; }
         if (*p == Unit('0')) { zero_fill = true; ++p; }
-        // A width wraps modulo 2^32 instead of failing: any digits have a value, and layout clamps it to the room.
+        // A width wraps modulo 2^32 rather than fail: any digits have a value, clamped to the room later.
         for (; detail::is_digit(*p); ++p)
             width = width * 10u + static_cast<std::uint32_t>(detail::unit_value(*p) - U'0');
-        // No mark tells a written ".0" from none, so a precision of 0 means none: '%.0s' shows the whole string.
+        // No mark tells ".0" from none, so a precision of 0 limits nothing ("%.0s" shows all of it).
         if (*p == Unit('.')) {
             for (++p; detail::is_digit(*p); ++p)
                 precision = precision * 10u + static_cast<std::uint32_t>(detail::unit_value(*p) - U'0');

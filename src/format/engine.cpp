@@ -14,11 +14,11 @@ int expand(wchar_t* buf, std::uint32_t n, const wchar_t* fmt, va_list args)
         return -1;
     Output out(buf, n - 1);
     const wchar_t* p = fmt;
-    // Everything from the parse to the last store is inlined here, so
-    // the directive's fields stay in registers instead of being stored
-    // and read back through a reference: write_number out of line cost
-    // 0.028 of swprintf's time on the catalogue texts, 0.070 on the
-    // heaviest.
+    // Everything from the parse to the last store is inlined here, in both
+    // places convert is called, so the directive's fields stay in registers
+    // instead of being stored and read back through a reference:
+    // write_number out of line cost 0.028 of swprintf's time on the
+    // catalogue texts, 0.070 on the heaviest.
     const auto convert = [&](const Directive& d) __attribute__((always_inline)) {
         switch (d.conversion) {
         case Conversion::narrow_char:
