@@ -461,13 +461,13 @@ TNLANG_API wchar_t *st_wget_longest_word(const wchar_t *s, unsigned int *n) TNLA
  * conversions c C s S d i u x X p; integers are 32-bit).  The text is cut
  * to n - 1 units and terminated for n >= 1; n of 0 writes nothing.  Returns
  * its length, or -1 once it reaches n - 1 units (or would pass INT_MAX). */
-TNLANG_API int _tvsnprintfW(wchar_t *buf, unsigned int n, const wchar_t *fmt, va_list args);
-TNLANG_API int _tswprintf(wchar_t *buf, unsigned int n, const wchar_t *fmt, ...);
+TNLANG_API int _tvsnprintfW(wchar_t *buf, unsigned int n, const wchar_t *fmt, va_list args) TNLANG_NOEXCEPT;
+TNLANG_API int _tswprintf(wchar_t *buf, unsigned int n, const wchar_t *fmt, ...) TNLANG_NOEXCEPT;
 
 /* Narrow printf into buf of n bytes (vsnprintf semantics): at most n - 1
  * bytes and a NUL, nothing for n of 0.  Returns the length the whole text
  * would have, or a negative value on an output error. */
-TNLANG_API int _tsnprintf(char *buf, unsigned int n, const char *fmt, ...) TNLANG_PRINTF(3, 4);
+TNLANG_API int _tsnprintf(char *buf, unsigned int n, const char *fmt, ...) TNLANG_NOEXCEPT TNLANG_PRINTF(3, 4);
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -87,6 +87,27 @@ template <class Unit> constexpr bool is_digit(Unit u)
 
 } // namespace detail
 
+// Reads the size letter, if there is one, and the conversion letter of a
+// directive, into d's size, letter and conversion, leaving d's other fields
+// as they are.  Returns what parse_directive returns.  The engine calls it
+// directly for a directive that starts with a letter.
+template <class Unit> constexpr const Unit* parse_conversion(const Unit* p, Directive& d)
+{
+    char size = 0;
+    if (*p == Unit('h') || *p == Unit('w') || *p == Unit('l')) {
+        size = static_cast<char>(*p);
+        ++p;
+    }
+    const char32_t letter = detail::unit_value(*p);
+    const Conversion conversion = detail::classify(letter, size);
+    d.size = size;
+    d.letter = letter;
+    d.conversion = conversion;
+    if (conversion == Conversion::unrecognised)
+        return p;
+    return p + 1;
+}
+
 // Parses the directive whose first unit (just behind the '%') is *p.
 // Returns a pointer behind the conversion letter when it is recognised, or
 // to the unit that stopped the parse (not consumed) when it is not; that
@@ -103,42 +124,29 @@ template <class Unit> constexpr const Unit* parse_directive(const Unit* p, Direc
     std::uint32_t width = 0;
     std::uint32_t precision = 0;
     // Flags, digits and '.' all lie below 'A': a directive that starts with
-    // a letter, as most do ("%d", "%s", "%ld"), skips their tests (measured:
-    // 0.027 of swprintf's time on the catalogue texts, 0.016 on the heaviest).
+    // a letter, as most do ("%d", "%s", "%ld"), skips their tests.  (The
+    // engine goes further and reads such a directive with parse_conversion
+    // alone; see engine.cpp.)
     if (detail::unit_value(*p) < U'A') {
-        // The flags are read in one fixed order, each at most once, so that a
-        // flag out of that order ends the directive as its conversion letter.
+        // Flags only once each and as '-', '#', '0', as the texts expect: one out of order is the letter.
         if (*p == Unit('-')) { left_justify = true; ++p; }
         if (*p == Unit('#')) { alternate = true; ++p; }
         if (*p == Unit('0')) { zero_fill = true; ++p; }
-        // Width and precision are unsigned 32-bit counts that wrap on overflow,
-        // so a long run of digits never stops the parse or misreads the letter.
+        // A width wraps modulo 2^32 rather than fail: any digits have a value, clamped to the room later.
         for (; detail::is_digit(*p); ++p)
             width = width * 10u + static_cast<std::uint32_t>(detail::unit_value(*p) - U'0');
-        // A precision of 0, written or not, means no precision: it limits nothing.
+        // No mark tells ".0" from none, so a precision of 0 limits nothing ("%.0s" shows all of it).
         if (*p == Unit('.')) {
             for (++p; detail::is_digit(*p); ++p)
                 precision = precision * 10u + static_cast<std::uint32_t>(detail::unit_value(*p) - U'0');
         }
     }
-    char size = 0;
-    if (*p == Unit('h') || *p == Unit('w') || *p == Unit('l')) {
-        size = static_cast<char>(*p);
-        ++p;
-    }
-    const char32_t letter = detail::unit_value(*p);
-    const Conversion conversion = detail::classify(letter, size);
     d.left_justify = left_justify;
     d.alternate = alternate;
     d.zero_fill = zero_fill && !left_justify;
     d.width = width;
     d.precision = precision;
-    d.size = size;
-    d.letter = letter;
-    d.conversion = conversion;
-    if (conversion == Conversion::unrecognised)
-        return p;
-    return p + 1;
+    return parse_conversion(p, d);
 }
 
 } // namespace tnlang::format

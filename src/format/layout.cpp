@@ -6,8 +6,13 @@ namespace tnlang::format {
 // writer: whatever goes past the room is cut, so the text ends at the room
 // with the trailing fill given up first, then the last digits, then the
 // zero fill.  A text longer than the room keeps its first characters.
-std::uint32_t write_number_cut(wchar_t* at, std::uint32_t room, NumberField f, NumberText text)
+template <Conversion conversion>
+std::uint32_t write_number_cut(wchar_t* at, std::uint32_t room, std::uint32_t width_asked, std::uint32_t precision,
+                               unsigned flags, std::uint32_t value)
 {
+    const NumberField f = number_field(width_asked, precision, (flags & flag_left_justify) != 0,
+                                       (flags & flag_alternate) != 0, (flags & flag_zero_fill) != 0, conversion);
+    const NumberText text(conversion, value);
     wchar_t units[11];
     const std::uint32_t sign = text.negative() ? 1 : 0;
     units[0] = L'-';
@@ -35,5 +40,16 @@ std::uint32_t write_number_cut(wchar_t* at, std::uint32_t room, NumberField f, N
         cut.fill(layout::space, fill);
     return cut.written();
 }
+
+template std::uint32_t write_number_cut<Conversion::signed_decimal>(wchar_t*, std::uint32_t, std::uint32_t,
+                                                                    std::uint32_t, unsigned, std::uint32_t);
+template std::uint32_t write_number_cut<Conversion::unsigned_decimal>(wchar_t*, std::uint32_t, std::uint32_t,
+                                                                      std::uint32_t, unsigned, std::uint32_t);
+template std::uint32_t write_number_cut<Conversion::hex_lower>(wchar_t*, std::uint32_t, std::uint32_t, std::uint32_t,
+                                                               unsigned, std::uint32_t);
+template std::uint32_t write_number_cut<Conversion::hex_upper>(wchar_t*, std::uint32_t, std::uint32_t, std::uint32_t,
+                                                               unsigned, std::uint32_t);
+template std::uint32_t write_number_cut<Conversion::pointer>(wchar_t*, std::uint32_t, std::uint32_t, std::uint32_t,
+                                                             unsigned, std::uint32_t);
 
 } // namespace tnlang::format

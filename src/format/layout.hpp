@@ -1,5 +1,10 @@
 // How one parsed directive lays out its value within the room it has.
 //
+// The writers are always inlined: the engine holds two copies of the
+// conversions, and left to itself the compiler called write_string out of
+// line with the Output in memory (forcing them inline: 0.007 of swprintf's
+// time on the catalogue texts, 0.005 on the heaviest).
+//
 // Each writer measures its field against the room left when it starts, so a
 // width or precision beyond the room acts as the room.  Clamped that way, a
 // character, a string or a number without the alternate prefix always fits,
@@ -26,8 +31,8 @@ namespace layout {
 constexpr wchar_t space = L' ';
 constexpr wchar_t zero = L'0';
 
-inline const wchar_t null_stringW[] = L"(null)";
-inline const char null_stringA[] = "(null)";
+inline const wchar_t null_wide_string[] = L"(null)";
+inline const char null_narrow_string[] = "(null)";
 
 inline std::size_t bounded_length(const wchar_t* text, std::size_t limit) { return wcsnlen(text, limit); }
 inline std::size_t bounded_length(const char* text, std::size_t limit) { return strnlen(text, limit); }
@@ -37,7 +42,7 @@ inline wchar_t as_unit(char byte) { return BoundedWriter::widen(byte); }
 
 } // namespace layout
 
-inline void write_character(Output& out, const Directive& d, wchar_t unit)
+[[gnu::always_inline]] inline void write_character(Output& out, const Directive& d, wchar_t unit)
 {
     const std::uint32_t width = std::min(d.width, out.room());
     const std::uint32_t fill = width > 1 ? width - 1 : 0;
@@ -50,7 +55,9 @@ inline void write_character(Output& out, const Directive& d, wchar_t unit)
 
 // A null text stands for "(null)".  The text is read no further than the
 // precision (when not 0) and the room.
-template <class Unit> void write_string(Output& out, const Directive& d, const Unit* text, const Unit* null_text)
+template <class Unit>
+[[gnu::always_inline]] inline void write_string(Output& out, const Directive& d, const Unit* text,
+                                                const Unit* null_text)
 {
     if (text == nullptr)
         text = null_text;
@@ -84,26 +91,34 @@ struct NumberField {
     wchar_t prefix_letter; // 'x' or 'X'
 };
 
-// Writes the field into at, cut unit by unit where the room ends, and
-// returns the number of units written.  It takes everything by value: a
-// reference to the engine's Output or Directive would keep them in memory
-// rather than in registers for the whole format (part of the first
-// round's gain in docs/performance.md).
-std::uint32_t write_number_cut(wchar_t* at, std::uint32_t room, NumberField field, NumberText text);
-
 // What write_number lays out for a directive: p has width 8 and zero fill
 // unless left-justified; only x, X and p have the prefix.
-inline NumberField number_field(const Directive& d, Conversion conversion)
+inline NumberField number_field(std::uint32_t width, std::uint32_t precision, bool left_justify, bool alternate,
+                                bool zero_fill, Conversion conversion)
 {
     const bool pointer = conversion == Conversion::pointer;
-    return NumberField{pointer ? 8 : d.width,
-                       d.precision,
-                       d.left_justify,
-                       pointer ? !d.left_justify : d.zero_fill,
-                       d.alternate && (pointer || conversion == Conversion::hex_lower ||
-                                       conversion == Conversion::hex_upper),
+    return NumberField{pointer ? 8 : width,
+                       precision,
+                       left_justify,
+                       pointer ? !left_justify : zero_fill,
+                       alternate && (pointer || conversion == Conversion::hex_lower ||
+                                     conversion == Conversion::hex_upper),
                        conversion == Conversion::hex_lower ? L'x' : L'X'};
 }
+
+// The directive's flags, packed into one register for write_number_cut.
+enum : unsigned { flag_left_justify = 1u, flag_alternate = 2u, flag_zero_fill = 4u };
+
+// Writes the field into at, cut unit by unit where the room ends, and
+// returns the number of units written.  It takes the directive's fields as
+// plain scalars, all passed in registers, and measures the field again
+// itself: given the measured field and text, the engine kept both on the
+// stack on every number, fast path or not (with the scalar measure in
+// write_number: 0.016 of swprintf's time on the catalogue texts, 0.015 on
+// the heaviest).
+template <Conversion conversion>
+std::uint32_t write_number_cut(wchar_t* at, std::uint32_t room, std::uint32_t width, std::uint32_t precision,
+                               unsigned flags, std::uint32_t value);
 
 // d, i, u, x, X and p of a 32-bit value.  The engine passes the conversion
 // as a constant, so that each conversion gets its own copy with the tests
@@ -113,42 +128,52 @@ inline NumberField number_field(const Directive& d, Conversion conversion)
 // The field F is measured before the alternate prefix, which comes on top of
 // it once at least three units of room are left.  F holds the sign, the zero
 // fill and the digits; the precision counts the sign.
-inline void write_number(Output& out, const Directive& d, Conversion conversion, std::uint32_t value)
+template <Conversion conversion>
+[[gnu::always_inline]] inline void write_number(Output& out, const Directive& d, std::uint32_t value)
 {
-    const NumberField f = number_field(d, conversion);
+    // The field's terms as plain scalars: measured through a NumberField, the
+    // compiler packed its flags into one word on the stack and read it back
+    // wide (a store-forwarding stall on every number; see write_number_cut).
+    constexpr bool pointer = conversion == Conversion::pointer;
+    constexpr bool hex = pointer || conversion == Conversion::hex_lower || conversion == Conversion::hex_upper;
+    const bool left_justify = d.left_justify;
+    const bool zero_fill = pointer ? !left_justify : d.zero_fill;
+    const bool prefixed = hex && d.alternate;
     const NumberText text(conversion, value);
     const std::uint32_t room = out.room();
     const std::uint32_t length = text.length();
     if (length <= room) {
-        const std::uint32_t width = std::min(f.width, room);
-        std::uint32_t field = std::max(length, std::min(f.precision, room));
-        if (f.zero_fill)
+        const std::uint32_t width = std::min(pointer ? 8u : d.width, room);
+        std::uint32_t field = std::max(length, std::min(d.precision, room));
+        if (zero_fill)
             field = std::max(field, width);
         const std::uint32_t fill = field < width ? width - field : 0;
         // With the prefix, the whole field fits only when two units are left
         // beyond it; then at least three are left where the prefix goes.
-        if (!f.prefixed || fill + field + 2 <= room) {
-            if (!f.left_justify)
+        if (!prefixed || fill + field + 2 <= room) {
+            if (!left_justify)
                 out.fill(layout::space, fill);
-            if (f.prefixed) {
+            if (prefixed) {
                 out.put(layout::zero);
-                out.put(f.prefix_letter);
+                out.put(conversion == Conversion::hex_lower ? L'x' : L'X');
             }
             if (text.negative())
                 out.put(L'-');
             out.fill(layout::zero, field - length);
             out.skip(text.digits());
             text.store_digits(out.position());
-            if (f.left_justify)
+            if (left_justify)
                 out.fill(layout::space, fill);
             return;
         }
     }
-    out.skip(write_number_cut(out.position(), room, f, text));
+    const unsigned flags = (d.left_justify ? flag_left_justify : 0u) | (d.alternate ? flag_alternate : 0u) |
+                           (d.zero_fill ? flag_zero_fill : 0u);
+    out.skip(write_number_cut<conversion>(out.position(), room, d.width, d.precision, flags, value));
 }
 
 // A directive the engine does not recognise: at most some space fill.
-inline void write_unrecognised(Output& out, const Directive& d)
+[[gnu::always_inline]] inline void write_unrecognised(Output& out, const Directive& d)
 {
     const std::uint32_t width = std::min(d.width, out.room());
     if (!d.left_justify && d.precision < width)

@@ -5,7 +5,7 @@
 
 #include "tnlangJP.h"
 
-extern "C" int _tsnprintf(char* buf, unsigned int n, const char* fmt, ...)
+extern "C" int _tsnprintf(char* buf, unsigned int n, const char* fmt, ...) TNLANG_NOEXCEPT
 {
     va_list args;
     va_start(args, fmt);

@@ -8,12 +8,12 @@
 // Copying it in _tswprintf cost about 0.025 of swprintf's time on the
 // catalogue texts and 0.035 on the heaviest (the copy's stores read back
 // at once by wider loads).
-extern "C" int _tvsnprintfW(wchar_t* buf, unsigned int n, const wchar_t* fmt, va_list args)
+extern "C" int _tvsnprintfW(wchar_t* buf, unsigned int n, const wchar_t* fmt, va_list args) TNLANG_NOEXCEPT
 {
     return tnlang::format::expand(buf, n, fmt, args);
 }
 
-extern "C" int _tswprintf(wchar_t* buf, unsigned int n, const wchar_t* fmt, ...)
+extern "C" int _tswprintf(wchar_t* buf, unsigned int n, const wchar_t* fmt, ...) TNLANG_NOEXCEPT
 {
     va_list args;
     va_start(args, fmt);

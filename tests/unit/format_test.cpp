@@ -244,6 +244,51 @@ TEST(WideFormat, LaysOutEveryDirectiveWithinTheBound)
         {CALL(L"%3c|", 'a'), 3, L" a", -1},
         {CALL(L"%-3c|", 'a'), 4, L"a  ", -1},
         {CALL(L"%-3c|", 'a'), 3, L"a ", -1},
+        // A directive that starts with a letter has its own copy of the
+        // conversions, with no width, precision or flag: room just above and
+        // just below each of them, with and without a size letter.
+        {CALL(L"%ld|", -42L), 6, L"-42|", 4},
+        {CALL(L"%ld|", -42L), 5, L"-42|", -1},
+        {CALL(L"%ld|", -42L), 4, L"-42", -1},
+        {CALL(L"%ld|", -42L), 3, L"-4", -1},
+        {CALL(L"%ld|", -42L), 2, L"-", -1},
+        {CALL(L"%lu", 4000000000u), 12, L"4000000000", 10},
+        {CALL(L"%lu", 4000000000u), 11, L"4000000000", -1},
+        {CALL(L"%lu", 4000000000u), 10, L"400000000", -1},
+        {CALL(L"%u|%hd", 7u, 65535), 9, L"7|65535", 7},
+        {CALL(L"%u|%hd", 7u, 65535), 8, L"7|65535", -1},
+        {CALL(L"%u|%hd", 7u, 65535), 7, L"7|6553", -1},
+        {CALL(L"%x|%lX", 255, 171L), 7, L"ff|AB", 5},
+        {CALL(L"%x|%lX", 255, 171L), 6, L"ff|AB", -1},
+        {CALL(L"%x|%lX", 255, 171L), 5, L"ff|A", -1},
+        {CALL(L"%p", 4660), 10, L"00001234", 8},
+        {CALL(L"%p", 4660), 9, L"00001234", -1},
+        {CALL(L"%p", 4660), 8, L"0001234", -1},
+        {CALL(L"%c%hc|", 0x3042, 'a'), 5, L"\x3042" L"a|", 3},
+        {CALL(L"%c%hc|", 0x3042, 'a'), 4, L"\x3042" L"a|", -1},
+        {CALL(L"%c%hc|", 0x3042, 'a'), 3, L"\x3042" L"a", -1},
+        {CALL(L"%c%hc|", 0x3042, 'a'), 2, L"\x3042", -1},
+        {CALL(L"%C%lC|", 'a', 0x3042), 4, L"a\x3042|", -1},
+        {CALL(L"%S|%ls", "abc", L"de"), 8, L"abc|de", 6},
+        {CALL(L"%S|%ls", "abc", L"de"), 7, L"abc|de", -1},
+        {CALL(L"%S|%ls", "abc", L"de"), 6, L"abc|d", -1},
+        {CALL(L"%S|%ls", "abc", L"de"), 4, L"abc", -1},
+        {CALL(L"%S|%ls", "abc", L"de"), 3, L"ab", -1},
+        {CALL(L"%ws|%hS", L"ab", "cd"), 6, L"ab|cd", -1},
+        {CALL(L"%s", static_cast<const wchar_t*>(nullptr)), 8, L"(null)", 6},
+        {CALL(L"%s", static_cast<const wchar_t*>(nullptr)), 7, L"(null)", -1},
+        {CALL(L"%hs", static_cast<const char*>(nullptr)), 6, L"(null", -1},
+        // Unrecognised letters take no argument, and the unit that stopped
+        // the directive is read again; only one size letter is read.
+        {CALL(L"%f|%d", 5), 6, L"f|5", 3},
+        {CALL(L"%lld|%d", 5), 7, L"ld|5", 4},
+        {CALL(L"%lld|%d", 5), 5, L"ld|5", -1},
+        {CALL(L"%h%d", 5), 4, L"5", 1},
+        {CALL(L"%lz%u", 5u), 4, L"z5", 2},
+        {CALL(L"%lz%u", 5u), 3, L"z5", -1},
+        {CALL(L"ab%l"), 4, L"ab", 2},
+        {CALL(L"ab%l"), 3, L"ab", -1},
+        {CALL(L"ab%"), 4, L"ab", 2},
     };
     for (const auto& c : cases)
         expect_formats(c);
@@ -339,41 +384,55 @@ std::vector<std::size_t> ends_of_pieces(const std::wstring& format)
 // the engine must stop there without reading on.
 TEST(WideFormat, WalksTheBoundAndTheFormatEndAcrossPageBoundaries)
 {
-    const std::wstring format = L"\x30c7\x30a3\x30b9\x30af abcdefghi %d|%s:%ld;%c%%%hs%u end";
+    // The second format adds the letter-first directives the first lacks;
+    // each format reads only the arguments it has directives for.
+    struct Walk {
+        std::wstring format;
+        std::wstring whole;
+    };
+    const Walk walks[] = {
+        {L"\x30c7\x30a3\x30b9\x30af abcdefghi %d|%s:%ld;%c%%%hs%u end",
+         L"\x30c7\x30a3\x30b9\x30af abcdefghi -12345|disc-1:7;\x3042%ab4000000000 end"},
+        {L"\x30c7\x30a3\x30b9\x30af abcdefghi %d|%s:%ld;%c%%%hs%lu,%lx%X %S%lC%lld|%hu end",
+         L"\x30c7\x30a3\x30b9\x30af abcdefghi -12345|disc-1:7;\x3042%ab4000000000,ffAB ab\x3042ld|65535 end"},
+    };
     GuardedString<wchar_t> wide(L"disc-1");
     GuardedString<char> narrow("ab");
     const auto call = [&](wchar_t* buf, unsigned int n, const wchar_t* fmt) {
-        return _tswprintf(buf, n, fmt, -12345, wide.get(), 7L, 0x3042, narrow.get(), 4000000000u);
+        return _tswprintf(buf, n, fmt, -12345, wide.get(), 7L, 0x3042, narrow.get(), 4000000000u, 255L, 171,
+                          narrow.get(), 0x3042, 65535);
     };
-    const std::wstring whole = L"\x30c7\x30a3\x30b9\x30af abcdefghi -12345|disc-1:7;\x3042%ab4000000000 end";
 
-    GuardedString<wchar_t> terminated(format);
-    for (unsigned int n = 0; n <= whole.size() + 2; ++n) {
-        SCOPED_TRACE("n " + std::to_string(n));
-        Guarded<wchar_t> out(n);
-        out.fill(canary);
-        const int result = call(out.data(), n, terminated.get());
-        if (n == 0) {
-            EXPECT_EQ(result, -1);
-            continue;
+    for (const auto& [format, whole] : walks) {
+        SCOPED_TRACE(units_of(format.data(), format.size()));
+        GuardedString<wchar_t> terminated(format);
+        for (unsigned int n = 0; n <= whole.size() + 2; ++n) {
+            SCOPED_TRACE("n " + std::to_string(n));
+            Guarded<wchar_t> out(n);
+            out.fill(canary);
+            const int result = call(out.data(), n, terminated.get());
+            if (n == 0) {
+                EXPECT_EQ(result, -1);
+                continue;
+            }
+            const std::size_t length = std::min<std::size_t>(whole.size(), n - 1);
+            EXPECT_EQ(result, whole.size() < n - 1 ? static_cast<int>(whole.size()) : -1);
+            EXPECT_EQ(units_of(out.data(), length + 1), units_of(whole.c_str(), length) + "\\x{0}");
         }
-        const std::size_t length = std::min<std::size_t>(whole.size(), n - 1);
-        EXPECT_EQ(result, whole.size() < n - 1 ? static_cast<int>(whole.size()) : -1);
-        EXPECT_EQ(units_of(out.data(), length + 1), units_of(whole.c_str(), length) + "\\x{0}");
-    }
 
-    for (const std::size_t end : ends_of_pieces(format)) {
-        const std::wstring piece = format.substr(0, end);
-        SCOPED_TRACE(units_of(piece.data(), piece.size()));
-        wchar_t roomy[128];
-        const int length = call(roomy, 128, GuardedString<wchar_t>(piece).get());
-        ASSERT_GT(length, 0);
-        Guarded<wchar_t> cut(piece.size());
-        std::copy(piece.begin(), piece.end(), cut.data());
-        Guarded<wchar_t> out(static_cast<std::size_t>(length) + 1);
-        EXPECT_EQ(call(out.data(), static_cast<unsigned int>(length) + 1, cut.data()), -1);
-        EXPECT_EQ(units_of(out.data(), static_cast<std::size_t>(length) + 1),
-                  units_of(roomy, static_cast<std::size_t>(length)) + "\\x{0}");
+        for (const std::size_t end : ends_of_pieces(format)) {
+            const std::wstring piece = format.substr(0, end);
+            SCOPED_TRACE(units_of(piece.data(), piece.size()));
+            wchar_t roomy[128];
+            const int length = call(roomy, 128, GuardedString<wchar_t>(piece).get());
+            ASSERT_GT(length, 0);
+            Guarded<wchar_t> cut(piece.size());
+            std::copy(piece.begin(), piece.end(), cut.data());
+            Guarded<wchar_t> out(static_cast<std::size_t>(length) + 1);
+            EXPECT_EQ(call(out.data(), static_cast<unsigned int>(length) + 1, cut.data()), -1);
+            EXPECT_EQ(units_of(out.data(), static_cast<std::size_t>(length) + 1),
+                      units_of(roomy, static_cast<std::size_t>(length)) + "\\x{0}");
+        }
     }
 }
 
