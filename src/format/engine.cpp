@@ -28,10 +28,10 @@ int expand(wchar_t* buf, std::uint32_t n, const wchar_t* fmt, va_list args)
             write_character(out, d, static_cast<wchar_t>(va_arg(args, int)));
             break;
         case Conversion::narrow_string:
-            write_string(out, d, va_arg(args, const char*), layout::null_narrow_string);
+            write_string(out, d, va_arg(args, const char*), layout::null_stringA);
             break;
         case Conversion::wide_string:
-            write_string(out, d, va_arg(args, const wchar_t*), layout::null_wide_string);
+            write_string(out, d, va_arg(args, const wchar_t*), layout::null_stringW);
             break;
         case Conversion::unrecognised:
             write_unrecognised(out, d);

@@ -31,8 +31,8 @@ namespace layout {
 constexpr wchar_t space = L' ';
 constexpr wchar_t zero = L'0';
 
-inline const wchar_t null_wide_string[] = L"(null)";
-inline const char null_narrow_string[] = "(null)";
+inline const wchar_t null_stringW[] = L"(null)";
+inline const char null_stringA[] = "(null)";
 
 inline std::size_t bounded_length(const wchar_t* text, std::size_t limit) { return wcsnlen(text, limit); }
 inline std::size_t bounded_length(const char* text, std::size_t limit) { return strnlen(text, limit); }
