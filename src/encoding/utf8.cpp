@@ -7,10 +7,7 @@
 
 namespace tnlang::encoding {
 
-namespace {
-
-// Measures first so that a bad unit is reported before anything is allocated.
-std::size_t measure(const wchar_t* src)
+std::size_t checked_utf8_length(const wchar_t* src)
 {
     std::size_t bytes = 0;
     for (; *src != L'\0'; ++src) {
@@ -22,15 +19,11 @@ std::size_t measure(const wchar_t* src)
     return bytes;
 }
 
-} // namespace
-
-Utf8::Utf8(const wchar_t* src) : buffer_(nullptr), length_(measure(src))
+// Measured first, so that a bad unit is reported before anything is allocated.
+Utf8::Utf8(const wchar_t* src) : buffer_(nullptr), length_(checked_utf8_length(src))
 {
     buffer_ = new char[std::max(minimum_capacity, length_ + 1)];
-    char* out = buffer_;
-    for (; *src != L'\0'; ++src)
-        out = encode_utf8(*src, out);
-    *out = '\0';
+    *encode_within(src, buffer_, length_, Cut::at_byte) = '\0';
 }
 
 Utf8::~Utf8()

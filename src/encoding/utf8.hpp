@@ -6,6 +6,11 @@
 
 namespace tnlang::encoding {
 
+// The number of UTF-8 bytes of src up to its NUL.  Throws
+// std::range_error("wstring_convert: to_bytes error") for a unit that is no
+// Unicode scalar value (a surrogate, or above U+10FFFF).
+std::size_t checked_utf8_length(const wchar_t* src);
+
 class Utf8 {
 public:
     // Encodes src up to its NUL.  Throws std::range_error("wstring_convert:

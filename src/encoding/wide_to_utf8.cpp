@@ -3,11 +3,11 @@
 // unit that cannot be encoded.
 #include "tnlangJP.h"
 
-#include <stdexcept>
-
+#include "encoding/utf8.hpp"
 #include "encoding/utf8_encode.hpp"
 
 using tnlang::encoding::all_scalar_values;
+using tnlang::encoding::checked_utf8_length;
 using tnlang::encoding::Cut;
 using tnlang::encoding::encode_within;
 
@@ -15,8 +15,7 @@ using tnlang::encoding::encode_within;
 // size, so a bad unit throws and dst stays as it was.
 extern "C" char* st_wchar_to_char(char* dst, const wchar_t* src, unsigned int size)
 {
-    if (!all_scalar_values(src))
-        throw std::range_error("wstring_convert: to_bytes error");
+    checked_utf8_length(src);
     if (dst == nullptr || size == 0)
         return dst;
     *encode_within(src, dst, size - 1, Cut::at_byte) = '\0';
