@@ -2,6 +2,34 @@
 
 namespace tnlang::format {
 
+namespace {
+
+struct NumberField {
+    std::uint32_t width;
+    std::uint32_t precision;
+    bool left_justify;
+    bool zero_fill;
+    bool prefixed;
+    wchar_t prefix_letter; // 'x' or 'X'
+};
+
+// What write_number lays out for a directive: p has width 8 and zero fill
+// unless left-justified; only x, X and p have the prefix.
+NumberField number_field(std::uint32_t width, std::uint32_t precision, bool left_justify, bool alternate,
+                          bool zero_fill, Conversion conversion)
+{
+    const bool pointer = conversion == Conversion::pointer;
+    return NumberField{pointer ? 8 : width,
+                       precision,
+                       left_justify,
+                       pointer ? !left_justify : zero_fill,
+                       alternate && (pointer || conversion == Conversion::hex_lower ||
+                                     conversion == Conversion::hex_upper),
+                       conversion == Conversion::hex_lower ? L'x' : L'X'};
+}
+
+} // namespace
+
 // The field as write_number measures it, written through the bounded
 // writer: whatever goes past the room is cut, so the text ends at the room
 // with the trailing fill given up first, then the last digits, then the

@@ -16,13 +16,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <cwchar>
 
 #include "format/bounded_writer.hpp"
 #include "format/directive.hpp"
 #include "format/number_text.hpp"
 #include "format/output.hpp"
+#include "strings/bounded_length.hpp"
 
 namespace tnlang::format {
 
@@ -33,9 +32,6 @@ constexpr wchar_t zero = L'0';
 
 inline const wchar_t null_stringW[] = L"(null)";
 inline const char null_stringA[] = "(null)";
-
-inline std::size_t bounded_length(const wchar_t* text, std::size_t limit) { return wcsnlen(text, limit); }
-inline std::size_t bounded_length(const char* text, std::size_t limit) { return strnlen(text, limit); }
 
 inline wchar_t as_unit(wchar_t unit) { return unit; }
 inline wchar_t as_unit(char byte) { return BoundedWriter::widen(byte); }
@@ -67,7 +63,7 @@ template <class Unit>
     const auto widen = [](Unit u) { return layout::as_unit(u); };
     if (!d.left_justify && width != 0) {
         // The fill goes first, so the length is needed before the text.
-        const auto length = static_cast<std::uint32_t>(layout::bounded_length(text, limit));
+        const auto length = static_cast<std::uint32_t>(strings::bounded_length(text, limit));
         out.fill(layout::space, length < width ? width - length : 0);
         out.copy_text(text, length, widen);
         return;
@@ -77,33 +73,6 @@ template <class Unit>
     // 0.09 of swprintf's time on the catalogue texts, 0.13 on the heaviest.
     const std::uint32_t length = out.copy_text(text, limit, widen);
     out.fill(layout::space, length < width ? width - length : 0);
-}
-
-// What write_number lays out, once the conversion has settled it: p has
-// width 8 and zero fill unless left-justified; only x, X and p have the
-// prefix.
-struct NumberField {
-    std::uint32_t width;
-    std::uint32_t precision;
-    bool left_justify;
-    bool zero_fill;
-    bool prefixed;
-    wchar_t prefix_letter; // 'x' or 'X'
-};
-
-// What write_number lays out for a directive: p has width 8 and zero fill
-// unless left-justified; only x, X and p have the prefix.
-inline NumberField number_field(std::uint32_t width, std::uint32_t precision, bool left_justify, bool alternate,
-                                bool zero_fill, Conversion conversion)
-{
-    const bool pointer = conversion == Conversion::pointer;
-    return NumberField{pointer ? 8 : width,
-                       precision,
-                       left_justify,
-                       pointer ? !left_justify : zero_fill,
-                       alternate && (pointer || conversion == Conversion::hex_lower ||
-                                     conversion == Conversion::hex_upper),
-                       conversion == Conversion::hex_lower ? L'x' : L'X'};
 }
 
 // The directive's flags, packed into one register for write_number_cut.
