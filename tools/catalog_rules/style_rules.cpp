@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "catalog_rules/lines.hpp"
 #include "catalog_rules/utf8.hpp"
 
 namespace catalog_rules {
@@ -70,17 +71,10 @@ public:
         if (const std::size_t bad = first_invalid_utf8(text); bad != std::string_view::npos)
             fail(1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n')),
                  "the rules must be UTF-8 text");
-        for (std::size_t start = 0; start < text.size();) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos)
-                end = text.size();
-            std::string_view line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
+        for_each_line(text, [this](std::string_view line) {
             ++line_;
             this->line(line);
-            start = end + 1;
-        }
+        });
         const auto known = rules_.rule_names();
         for (const auto& exception : rules_.exceptions)
             for (const auto& rule : exception.rules)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "po_string.hpp"
+#include "catalog_rules/lines.hpp"
 #include "catalog_rules/utf8.hpp"
 
 namespace tnlang::cli {
@@ -27,14 +28,7 @@ class Reader {
 public:
     PoFile read(std::string_view bytes)
     {
-        std::size_t start = 0;
-        while (start < bytes.size()) {
-            std::size_t end = bytes.find('\n', start);
-            if (end == std::string_view::npos)
-                end = bytes.size();
-            std::string_view line = bytes.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
+        catalog_rules::for_each_line(bytes, [this](std::string_view line) {
             ++line_number_;
             read_line(line);
             if (!trimmed(line).empty()) {
@@ -42,8 +36,7 @@ public:
                     entry_.first_line = line_number_;
                 entry_.last_line = line_number_;
             }
-            start = end + 1;
-        }
+        });
         finish();
         return std::move(file_);
     }
