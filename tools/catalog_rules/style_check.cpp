@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "catalog_rules/utf8.hpp"
+#include "encoding/utf8_encode.hpp"
 #include "format/directive.hpp"
 
 namespace catalog_rules {
@@ -40,26 +41,14 @@ std::u32string_view trimmed_right(std::u32string_view text)
     return text;
 }
 
+// The checker's texts are decoded from valid UTF-8, so every code point
+// encodes.
 std::string encode_utf8(std::u32string_view text)
 {
     std::string out;
-    for (const char32_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    char bytes[4];
+    for (const char32_t c : text)
+        out.append(bytes, tnlang::encoding::encode_utf8(static_cast<wchar_t>(c), bytes));
     return out;
 }
 
