@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "catalog_rules/utf8.hpp"
-#include "format/directive.hpp"
 
 namespace catalog_rules {
 
@@ -14,18 +13,9 @@ Directives directives_of(std::string_view text)
     const char* const begin = terminated.c_str();
     const char* const end_of_text = begin + terminated.size();
     Directives found;
-    for (const char* p = begin; p < end_of_text;) {
-        if (*p != '%') {
-            ++p;
-            continue;
-        }
-        if (p[1] == '%') {
-            p += 2;
-            continue;
-        }
-        tnlang::format::Directive directive;
-        const char* end = tnlang::format::parse_directive(p + 1, directive);
-        std::string token(p, end);
+    for_each_directive(begin, end_of_text, [&](const char* start, const char* end,
+                                               const tnlang::format::Directive& directive) {
+        std::string token(start, end);
         if (directive.conversion == tnlang::format::Conversion::unrecognised && *end != '\0' &&
             *end != '%') {
             // The ending character whole, or what of it the text holds.
@@ -35,8 +25,7 @@ Directives directives_of(std::string_view text)
             token.append(end, length);
         }
         found.push_back(std::move(token));
-        p = end;
-    }
+    });
     return found;
 }
 

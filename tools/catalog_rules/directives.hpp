@@ -7,7 +7,30 @@
 #include <string_view>
 #include <vector>
 
+#include "format/directive.hpp"
+
 namespace catalog_rules {
+
+// Calls take(start, end, directive) for each directive of the text from
+// begin to end_of_text, which must be followed by a terminator, as the
+// engine reads them: start points at the '%', end behind what the engine's
+// parser took.  "%%" is no directive.
+template <class Unit, class Take>
+void for_each_directive(const Unit* begin, const Unit* end_of_text, Take take)
+{
+    for (const Unit* p = begin; p < end_of_text;) {
+        if (*p != Unit('%')) {
+            ++p;
+        } else if (p[1] == Unit('%')) {
+            p += 2;
+        } else {
+            tnlang::format::Directive directive;
+            const Unit* const end = tnlang::format::parse_directive(p + 1, directive);
+            take(p, end, directive);
+            p = end;
+        }
+    }
+}
 
 using Directives = std::vector<std::string>;
 

@@ -6,7 +6,7 @@
 
 #include "catalog_rules/utf8.hpp"
 #include "encoding/utf8_encode.hpp"
-#include "format/directive.hpp"
+#include "catalog_rules/directives.hpp"
 
 namespace catalog_rules {
 
@@ -66,25 +66,17 @@ std::vector<Placeholder> placeholders_of(const std::u32string& text)
     using tnlang::format::Conversion;
     std::vector<Placeholder> found;
     const char32_t* const begin = text.c_str();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != U'%')
-            continue;
-        if (text[i + 1] == U'%') { // text[size()] is the terminator
-            ++i;
-            continue;
-        }
-        tnlang::format::Directive d;
-        const std::size_t end =
-            static_cast<std::size_t>(tnlang::format::parse_directive(begin + i + 1, d) - begin);
+    for_each_directive(begin, begin + text.size(), [&](const char32_t* start, const char32_t* end,
+                                                       const tnlang::format::Directive& d) {
         if (d.conversion == Conversion::unrecognised)
-            continue;
+            return;
         const bool hexadecimal =
             d.conversion == Conversion::hex_lower || d.conversion == Conversion::hex_upper;
-        found.push_back({i, end, hexadecimal || d.conversion == Conversion::signed_decimal ||
-                                     d.conversion == Conversion::unsigned_decimal,
+        found.push_back({static_cast<std::size_t>(start - begin), static_cast<std::size_t>(end - begin),
+                         hexadecimal || d.conversion == Conversion::signed_decimal ||
+                             d.conversion == Conversion::unsigned_decimal,
                          hexadecimal});
-        i = end - 1;
-    }
+    });
     return found;
 }
 
@@ -348,8 +340,6 @@ private:
                                        quoted(U"の" + std::u32string(tail.substr(1)) + U"。"));
     }
 
-    // A "。" after anything but a statement, a progress line or an error
-    // noun ends a caption, and captions are bare.
     // text without a parenthesis that closes it, and the blanks before that.
     static std::u32string_view without_parenthesis(std::u32string_view text)
     {
@@ -361,6 +351,8 @@ private:
         return text;
     }
 
+    // A "。" after anything but a statement, a progress line or an error
+    // noun ends a caption, and captions are bare.
     void caption_ending()
     {
         const std::u32string_view body = without_parenthesis(trimmed_right(last_sentence()));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "format/directive.hpp"
+#include "catalog_rules/directives.hpp"
 
 namespace tnlang::cli {
 
@@ -28,20 +28,11 @@ std::vector<Reading> engine_reading(const std::string& text)
 {
     std::vector<Reading> found;
     const char* const begin = text.c_str();
-    for (const char* p = begin; *p != '\0';) {
-        if (*p != '%') {
-            ++p;
-        } else if (p[1] == '%') {
-            p += 2;
-        } else {
-            format::Directive directive;
-            const char* end = format::parse_directive(p + 1, directive);
-            const int arguments = format::argument_of(directive.conversion) == format::Argument::none ? 0 : 1;
-            found.push_back({static_cast<std::size_t>(p - begin),
-                             static_cast<std::size_t>(end - begin), arguments});
-            p = end;
-        }
-    }
+    catalog_rules::for_each_directive(begin, begin + std::strlen(begin), [&](const char* start, const char* end,
+                                                                               const format::Directive& d) {
+        const int arguments = format::argument_of(d.conversion) == format::Argument::none ? 0 : 1;
+        found.push_back({static_cast<std::size_t>(start - begin), static_cast<std::size_t>(end - begin), arguments});
+    });
     return found;
 }
 
