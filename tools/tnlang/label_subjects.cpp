@@ -46,7 +46,7 @@ std::vector<LabelRange> parse_label_subjects(std::string_view text)
         ranges.push_back(std::move(range));
     }
     if (ranges.empty() || ranges.back().last != last_label)
-        throw Failure("label subjects: the ranges do not reach the label 1514");
+        throw Failure("label subjects: the ranges do not reach the label " + std::to_string(last_label));
     return ranges;
 }
 

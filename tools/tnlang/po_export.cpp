@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "c_format.hpp"
+#include "catalog_rules/text_rules.hpp"
 #include "commands.hpp"
 #include "compiled_contract.hpp"
 #include "format/directive.hpp"
@@ -89,7 +90,7 @@ void export_po(const Catalogue& catalogue, const Invocation& invocation,
         const LabelRange& range = range_of(ranges, label);
         out << "\n#. Labels " << range.first << " to " << range.last << ": " << range.subject
             << "\n#. " << arguments_comment(label) << '\n';
-        if (text == "<missing>")
+        if (text == catalog_rules::missing_text)
             out << "#. \"<missing>\" marks a label that has no text in this module.\n";
         out << (reads_as_c_format(text) ? "#, c-format\n" : "#, no-c-format\n");
         out << "msgctxt \"" << label << "\"\n";
