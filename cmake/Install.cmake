@@ -11,7 +11,7 @@ else()
   set(TNLANG_MODULE_DESCRIPTION "Language module ${TNLANG_LANGUAGE} of the TARN recording toolkit")
 endif()
 
-install(TARGETS ${module} EXPORT ${module}Targets
+install(TARGETS tnlang_module EXPORT ${module}Targets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 

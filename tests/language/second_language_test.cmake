@@ -57,7 +57,7 @@ endfunction()
 # ---- the build-time contract check holds for another language -------------
 
 configure_module(${WORK_DIR}/ko_broken.msg)
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${module_build} --target tnlangJP_catalogue
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${module_build} --target tnlang_catalogue_objects
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 if(status EQUAL 0)
   fail("the KO build accepted label 130 without its %d")

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/guarded.hpp"
-#include "unit/scoped_locale.hpp"
+#include "support/scoped_locale.hpp"
 
 namespace {
 

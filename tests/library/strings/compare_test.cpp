@@ -11,7 +11,7 @@
 
 #include "support/guarded.hpp"
 #include "support/unit_types.hpp"
-#include "unit/scoped_locale.hpp"
+#include "support/scoped_locale.hpp"
 
 namespace {
 
