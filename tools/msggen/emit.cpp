@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "catalog_rules/text_rules.hpp"
-#include "catalog_rules/utf8.hpp"
+#include "catalog/check/text_rules.hpp"
+#include "catalog/io/utf8.hpp"
 
-namespace msggen {
+namespace tnlang::tools::msggen {
 
-using catalog_rules::Message;
+using tools::catalog::Message;
 
 namespace {
 
@@ -38,8 +38,8 @@ std::string c_literal(const std::string& text)
 // The wide text that the retrieval entries deliver for a valid UTF-8 text.
 std::u32string delivered(const std::string& text)
 {
-    return catalog_rules::decode_valid_utf8(
-        std::string_view(text).substr(0, catalog_rules::delivery_of(text).bytes));
+    return tools::catalog::decode_valid_utf8(
+        std::string_view(text).substr(0, tools::catalog::delivery_of(text).bytes));
 }
 
 // A file name in a // comment, where a line break would end the comment.
@@ -134,4 +134,4 @@ void emit_catalogue(std::ostream& out, const std::vector<Message>& messages,
         << ";\n\n} // namespace tnlang::catalog\n";
 }
 
-} // namespace msggen
+} // namespace tnlang::tools::msggen

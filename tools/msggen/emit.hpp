@@ -1,20 +1,20 @@
 // Writing the compiled catalogue as C++ source.
-#ifndef TNLANG_MSGGEN_EMIT_HPP
-#define TNLANG_MSGGEN_EMIT_HPP
+#ifndef TNLANG_TOOLS_MSGGEN_EMIT_HPP
+#define TNLANG_TOOLS_MSGGEN_EMIT_HPP
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "catalog_rules/message_source.hpp"
+#include "catalog/formats/message_source.hpp"
 
-namespace msggen {
+namespace tnlang::tools::msggen {
 
 // TarnText in file order; identical texts are stored once.  The file says
 // that it was made from source_name.
-void emit_catalogue(std::ostream& out, const std::vector<catalog_rules::Message>& messages,
+void emit_catalogue(std::ostream& out, const std::vector<catalog::Message>& messages,
                     const std::string& source_name);
 
-} // namespace msggen
+} // namespace tnlang::tools::msggen
 
 #endif

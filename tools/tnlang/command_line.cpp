@@ -1,40 +1,39 @@
-#include "command_line.hpp"
+#include "tnlang/command_line.hpp"
 
-#include <algorithm>
 #include <cctype>
 #include <string_view>
 
-#include "errors.hpp"
-#include "escape.hpp"
+#include "catalog/formats/escape.hpp"
+#include "tnlang/errors.hpp"
+#include "tnlang/module/module_loader.hpp"
 
 namespace tnlang::cli {
 
 namespace {
 
-std::optional<Command> command_named(std::string_view word)
-{
-    if (word == "show") return Command::show;
-    if (word == "list") return Command::list;
-    if (word == "export") return Command::export_catalogue;
-    if (word == "import") return Command::import_po;
-    if (word == "check") return Command::check;
-    if (word == "lint") return Command::lint;
-    return std::nullopt;
-}
-
-// A PO Language value: letters, then "_" or "@" parts of letters and digits.
-bool is_language_code(std::string_view code)
-{
-    if (code.empty() || !std::isalpha(static_cast<unsigned char>(code.front())))
-        return false;
-    return std::all_of(code.begin(), code.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '@';
-    });
-}
+using tools::catalog::quoted;
 
 bool is_option(std::string_view word)
 {
     return word.size() > 1 && word[0] == '-' && !std::isdigit(static_cast<unsigned char>(word[1]));
+}
+
+// An option of a command, with the command it belongs to.
+struct KnownOption {
+    const OptionSpec* spec;
+    const CommandSpec* owner; // nullptr for a global option
+};
+
+std::optional<KnownOption> known_option(std::string_view name)
+{
+    for (const auto& option : global_options())
+        if (name == option.name)
+            return KnownOption{&option, nullptr};
+    for (const auto& command : command_table())
+        for (const auto& option : command.options)
+            if (name == option.name)
+                return KnownOption{&option, &command};
+    return std::nullopt;
 }
 
 class Parser {
@@ -60,32 +59,32 @@ public:
                 continue;
             }
             if (option(word))
-                return invocation_; // --help or --version
+                return invocation_; // --help or --version answers at once
         }
-        if (!command_given_)
+        if (invocation_.command == nullptr)
             throw UsageError("no command given (try tnlang --help)");
-        validate();
+        check_owners();
+        invocation_.command->validate(invocation_);
         return invocation_;
     }
 
 private:
     bool in_arguments_of_show() const
     {
-        return command_given_ && invocation_.command == Command::show &&
+        return invocation_.command != nullptr &&
+               std::string_view(invocation_.command->name) == "show" &&
                !invocation_.operands.empty();
     }
 
     void operand(const std::string& word)
     {
-        if (command_given_) {
+        if (invocation_.command != nullptr) {
             invocation_.operands.push_back(word);
             return;
         }
-        const auto command = command_named(word);
-        if (!command)
+        invocation_.command = find_command(word);
+        if (invocation_.command == nullptr)
             throw UsageError("unknown command " + quoted(word) + " (try tnlang --help)");
-        invocation_.command = *command;
-        command_given_ = true;
     }
 
     // "--name VALUE" or "--name=VALUE".
@@ -106,112 +105,54 @@ private:
         std::optional<std::string> attached;
         if (equals != std::string::npos)
             attached = word.substr(equals + 1);
-        if ((name == "--help" || name == "-h" || name == "--version" || name == "--raw" ||
-             name == "--filled") &&
-            attached)
-            throw UsageError(name + " takes no value");
-        if (name == "--help" || name == "-h") {
-            invocation_.command = Command::help;
-            return true;
-        }
-        if (name == "--version") {
-            invocation_.command = Command::version;
-            return true;
-        }
-        if (name == "--module")
-            invocation_.module_path = value_of(name, attached);
-        else if (name == "--raw")
-            raw_given_ = invocation_.raw = true;
-        else if (name == "--grep")
-            invocation_.grep = value_of(name, attached);
-        else if (name == "--rules")
-            invocation_.rules_path = value_of(name, attached);
-        else if (name == "--format")
-            format_ = value_of(name, attached);
-        else if (name == "--filled")
-            invocation_.filled = true;
-        else if (name == "--language")
-            invocation_.language = value_of(name, attached);
-        else
+        const auto known = known_option(name == "-h" ? "--help" : name);
+        if (!known)
             throw UsageError("unknown option " + quoted(word) + " (try tnlang --help)");
+        if (known->spec->value == nullptr && attached)
+            throw UsageError(name + " takes no value");
+        const std::string canonical = known->spec->name;
+        if (canonical == "--help") {
+            // The help of the command given so far, or of tnlang.
+            std::vector<std::string> topic;
+            if (invocation_.command != nullptr)
+                topic.push_back(invocation_.command->name);
+            invocation_.command = find_command("help");
+            invocation_.operands = topic;
+            return true;
+        }
+        if (canonical == "--version") {
+            invocation_.version = true;
+            return true;
+        }
+        const std::string value = known->spec->value != nullptr ? value_of(name, attached) : "";
+        if (canonical == "--module")
+            invocation_.module_path = value;
+        else
+            given_.push_back({*known, value});
         return false;
     }
 
-    void validate()
+    // Each option given with the command it belongs to.
+    void check_owners()
     {
-        const Command command = invocation_.command;
-        const auto& operands = invocation_.operands;
-        if (raw_given_ && command != Command::show)
-            throw UsageError("--raw belongs to show");
-        if (invocation_.grep && command != Command::list)
-            throw UsageError("--grep belongs to list");
-        if (invocation_.rules_path && command != Command::lint)
-            throw UsageError("--rules belongs to lint");
-        if (format_ && command != Command::export_catalogue)
-            throw UsageError("--format belongs to export");
-        if ((invocation_.filled || invocation_.language) && command != Command::export_catalogue)
-            throw UsageError(std::string(invocation_.filled ? "--filled" : "--language") +
-                             " belongs to export --format po");
-        const auto no_operands = [&](const char* name) {
-            if (!operands.empty())
-                throw UsageError(std::string(name) + " takes no operands, not " +
-                                 quoted(operands.front()));
-        };
-        switch (command) {
-        case Command::show:
-            if (operands.empty())
-                throw UsageError("show needs a label");
-            if (invocation_.raw && operands.size() > 1)
-                throw UsageError("show --raw takes a label and no arguments");
-            break;
-        case Command::list:
-            if (operands.size() > 1)
-                throw UsageError("list takes at most one label range, FROM or FROM-TO");
-            break;
-        case Command::export_catalogue:
-            no_operands("export");
-            if (!format_)
-                throw UsageError("export needs --format msg, tsv or po");
-            if (*format_ == "msg")
-                invocation_.format = ExportFormat::message_source;
-            else if (*format_ == "tsv")
-                invocation_.format = ExportFormat::tsv;
-            else if (*format_ == "po")
-                invocation_.format = ExportFormat::po;
-            else
-                throw UsageError("unknown export format " + quoted(*format_) +
-                                 ": use msg, tsv or po");
-            if ((invocation_.filled || invocation_.language) &&
-                invocation_.format != ExportFormat::po)
-                throw UsageError(std::string(invocation_.filled ? "--filled" : "--language") +
-                                 " belongs to export --format po");
-            if (invocation_.language && !is_language_code(*invocation_.language))
-                throw UsageError("--language takes a code such as ko or pt_BR, not " +
-                                 quoted(*invocation_.language));
-            break;
-        case Command::import_po:
-            if (operands.size() != 1)
-                throw UsageError("import takes one PO file");
-            break;
-        case Command::check:
-            no_operands("check");
-            break;
-        case Command::lint:
-            if (operands.size() > 1)
-                throw UsageError("lint takes at most one message source");
-            break;
-        case Command::help:
-        case Command::version:
-            break;
+        for (const auto& [known, value] : given_) {
+            if (known.owner != invocation_.command)
+                throw UsageError(std::string(known.spec->name) + " belongs to " +
+                                 (known.spec->belongs_to ? known.spec->belongs_to
+                                                         : known.owner->name));
+            invocation_.options[known.spec->name] = value;
         }
     }
+
+    struct Given {
+        KnownOption known;
+        std::string value;
+    };
 
     std::vector<std::string> words_;
     std::size_t next_ = 0;
     Invocation invocation_;
-    bool command_given_ = false;
-    bool raw_given_ = false;
-    std::optional<std::string> format_;
+    std::vector<Given> given_;
 };
 
 } // namespace
@@ -219,6 +160,11 @@ private:
 Invocation parse_command_line(int argc, const char* const* argv)
 {
     return Parser(argc, argv).parse();
+}
+
+std::string module_path_of(const Invocation& invocation)
+{
+    return invocation.module_path.value_or(default_module_path());
 }
 
 } // namespace tnlang::cli

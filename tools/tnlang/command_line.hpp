@@ -2,33 +2,42 @@
 #ifndef TNLANG_CLI_COMMAND_LINE_HPP
 #define TNLANG_CLI_COMMAND_LINE_HPP
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tnlang/command_table.hpp"
+
 namespace tnlang::cli {
 
-enum class Command { help, version, show, list, export_catalogue, import_po, check, lint };
-
-enum class ExportFormat { message_source, tsv, po };
-
 struct Invocation {
-    Command command = Command::help;
+    const CommandSpec* command = nullptr; // never null after parsing
+    bool version = false;                 // --version: nothing else is read
     std::optional<std::string> module_path; // --module
-    bool raw = false;                        // show --raw
-    std::optional<std::string> grep;         // list --grep
-    std::optional<std::string> rules_path;   // lint --rules
-    ExportFormat format = ExportFormat::message_source;
-    bool filled = false;                     // export --format po --filled
-    std::optional<std::string> language;     // export --format po --language
-    std::vector<std::string> operands;       // after the command word
+    std::map<std::string, std::string> options; // the command's, by name; "" for a flag
+    std::vector<std::string> operands;    // after the command word
+
+    bool has(const std::string& option) const { return options.count(option) != 0; }
+    std::optional<std::string> value(const std::string& option) const
+    {
+        const auto found = options.find(option);
+        if (found == options.end())
+            return std::nullopt;
+        return found->second;
+    }
 };
 
-// Reads argv[1..argc-1].  Options may stand before or after the command
-// word; "--" ends them, and so does show's label: everything behind it is
-// an argument of the text, even when it starts with '-'.  A word that
-// starts with '-' and a digit is no option.  Throws UsageError.
+// Reads argv[1..argc-1] against the command table.  Options may stand
+// before or after the command word; "--" ends them, and so does show's
+// label: everything behind it is an argument of the text, even when it
+// starts with '-'.  A word that starts with '-' and a digit is no option.
+// --help stands for the help command, of the command given if there is
+// one.  Throws UsageError.
 Invocation parse_command_line(int argc, const char* const* argv);
+
+// The module file that --module names, or the default one.
+std::string module_path_of(const Invocation& invocation);
 
 } // namespace tnlang::cli
 

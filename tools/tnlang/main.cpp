@@ -1,52 +1,22 @@
 // tnlang: the command-line host for looking at and trying the catalogue of
-// a language module.
+// a language module.  The command table says what each command is; this
+// file only dispatches and turns failures into exit statuses.
 #include <iostream>
 
-#include "catalogue.hpp"
-#include "command_line.hpp"
-#include "commands.hpp"
-#include "errors.hpp"
-#include "module_loader.hpp"
-#include "usage.hpp"
-
-namespace {
-
-using namespace tnlang::cli;
-
-int run(const Invocation& invocation, std::ostream& out)
-{
-    if (invocation.command == Command::help) {
-        out << help_text;
-        return 0;
-    }
-    if (invocation.command == Command::version) {
-        out << version_text;
-        return 0;
-    }
-    if (invocation.command == Command::lint)
-        return lint(invocation, out) ? 0 : exit_failure;
-    // import reads a PO file and needs no module.
-    if (invocation.command == Command::import_po)
-        return import_po(invocation.operands.front(), out, std::cerr);
-    const std::string module_path = invocation.module_path.value_or(default_module_path());
-    const Module module(module_path);
-    const Catalogue catalogue = read_catalogue(module);
-    switch (invocation.command) {
-    case Command::show: show(module, catalogue, invocation, out); break;
-    case Command::list: list(catalogue, invocation, out); break;
-    case Command::export_catalogue: export_catalogue(catalogue, invocation, module_path, out); break;
-    case Command::check: return check(catalogue, out) ? 0 : exit_failure;
-    default: break;
-    }
-    return 0;
-}
-
-} // namespace
+#include "tnlang/command_line.hpp"
+#include "tnlang/errors.hpp"
+#include "tnlang/help.hpp"
 
 int main(int argc, char** argv)
 {
+    using namespace tnlang::cli;
     try {
-        const int status = run(parse_command_line(argc, argv), std::cout);
+        const Invocation invocation = parse_command_line(argc, argv);
+        int status = 0;
+        if (invocation.version)
+            std::cout << version_text;
+        else
+            status = invocation.command->run(invocation, std::cout);
         std::cout.flush();
         if (!std::cout)
             throw Failure("cannot write the output");

@@ -1,0 +1,256 @@
+// The pieces of tnlang's PO export and import on their own: which texts a
+// C format reader takes as the engine does, PO strings, the PO reader and
+// the label subjects.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "catalog/formats/c_format.hpp"
+#include "catalog/formats/label_subjects.hpp"
+#include "catalog/formats/po_reader.hpp"
+#include "catalog/formats/po_string.hpp"
+#include "catalog/io/file.hpp"
+
+namespace {
+
+using namespace tnlang::tools::catalog;
+
+TEST(CFormat, FlagsOnlyTextsThatACReaderTakesAsTheEngineDoes)
+{
+    struct Row {
+        const char* text;
+        bool alike;
+    };
+    const Row rows[] = {
+        {"", true},
+        {"使用できるコマンド", true},
+        {"トラック%dは短すぎます。", true},
+        {"%s\n(%ld <= value <= %ld)", true},
+        {"%.8Xh %02.2d %-4u %#x %6ld", true},
+        {"%S and %c", true},          // one argument each, whatever its width
+        {"100%% done", true},
+        {"残量%d%で%d回", false},     // 898: "%で" is no C directive
+        {"(%ld%2)", false},           // 1120: "%2)" neither
+        {"%s %f", false},             // C reads a double, the engine none
+        {"%ws", false},               // the engine's size letter w
+        {"% d", false},               // C's blank flag, which the engine lacks
+        {"%+d", false},
+        {"%*d", false},               // C takes the width as an argument
+        {"%1$s", false},              // numbered arguments
+        {"%lld", false},              // the engine stops at the second l
+        {"%m", false},                // glibc's errno text; the engine shows "m"
+        {"ends in %", false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(reads_as_c_format(row.text), row.alike) << row.text;
+}
+
+TEST(PoString, WritesOneQuotedLinePerLineOfText)
+{
+    struct Row {
+        const char* text;
+        const char* written;
+    };
+    const Row rows[] = {
+        {"", "msgid \"\"\n"},
+        {"a \"b\" \\ \t", "msgid \"a \\\"b\\\" \\\\ \\t\"\n"},
+        {"ends\n", "msgid \"ends\\n\"\n"},
+        {"one\ntwo", "msgid \"\"\n\"one\\n\"\n\"two\"\n"},
+        {"\n\nthree\n", "msgid \"\"\n\"\\n\"\n\"\\n\"\n\"three\\n\"\n"},
+        {"\x01\xff", "msgid \"\\001\\377\"\n"},
+    };
+    for (const auto& row : rows) {
+        std::ostringstream out;
+        write_po_string(out, "msgid", row.text);
+        EXPECT_EQ(out.str(), row.written) << row.text;
+    }
+}
+
+TEST(PoString, ReadsEveryEscapeAndRefusesWhatIsNoString)
+{
+    struct Row {
+        const char* quoted;
+        const char* text; // nullptr: refused
+        const char* rest_or_error;
+    };
+    const Row rows[] = {
+        {"\"\"", "", ""},
+        {"\"a\\n\\t\\r\\a\\b\\f\\v\\\\\\\"\\'\\?\" tail", "a\n\t\r\a\b\f\v\\\"'?", " tail"},
+        {"\"\\101\\1012\\x41\\x4142\"", "AA2AA42", ""},
+        {"\"トラック\"", "トラック", ""},
+        {"\"open", nullptr, "the string has no closing quote on its line"},
+        {"\"ends in \\", nullptr, "the string has no closing quote on its line"},
+        {"\"\\q\"", nullptr, "unknown escape \"\\q\""},
+        {"\"\\x\"", nullptr, "\\x without hex digits"},
+        {"\"\\777\"", nullptr, "octal escape out of range"},
+    };
+    for (const auto& row : rows) {
+        std::string_view rest;
+        std::string error;
+        const auto text = read_po_string(row.quoted, &rest, &error);
+        if (row.text == nullptr) {
+            EXPECT_FALSE(text) << row.quoted;
+            EXPECT_EQ(error, row.rest_or_error) << row.quoted;
+        } else {
+            ASSERT_TRUE(text) << row.quoted << ": " << error;
+            EXPECT_EQ(*text, row.text) << row.quoted;
+            EXPECT_EQ(rest, row.rest_or_error) << row.quoted;
+        }
+    }
+}
+
+TEST(PoReader, ReadsEntriesAsGettextsToolsWriteThem)
+{
+    const PoFile file = read_po(
+        "# translator comment\n"
+        "msgid \"\"\n"
+        "msgstr \"\"\n"
+        "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+        "\n"
+        "#. Labels 112 to 130\n"
+        "#, c-format, fuzzy\n"
+        "msgctxt \"130\"\n"
+        "msgid \"\"\n"
+        "\"トラック%dは\\n\"\n"
+        "\"短すぎます。\"\n"
+        "msgstr \"트랙 %d\"\r\n"
+        "#, no-c-format\n"            // a comment after msgstr begins an entry
+        "msgctxt \"898\"\n"
+        "msgid \"a\"\n"
+        "msgstr \"b\"\n"
+        "msgctxt \"2\"\n"             // so does msgctxt
+        "msgid \"c\"\n"
+        "msgstr \"\"\n"
+        "\n"
+        "#~ msgctxt \"3\"\n"
+        "#~ msgid \"gone\"\n"
+        "#~ msgstr \"weg\"\n"
+        "\n"
+        "msgid \"one\"\n"
+        "msgid_plural \"many\"\n"
+        "msgstr[0] \"x\"\n");
+    EXPECT_TRUE(file.problems.empty());
+    ASSERT_EQ(file.entries.size(), 5u);
+    EXPECT_FALSE(file.entries[0].context);
+    EXPECT_EQ(*file.entries[0].translation, "Content-Type: text/plain; charset=UTF-8\n");
+
+    const PoEntry& e = file.entries[1];
+    EXPECT_EQ(e.line, 8);
+    EXPECT_EQ(*e.context, "130");
+    EXPECT_EQ(e.id, "トラック%dは\n短すぎます。");
+    EXPECT_EQ(*e.translation, "트랙 %d");
+    EXPECT_EQ(e.translation_line, 12);
+    EXPECT_TRUE(e.has_flag("fuzzy"));
+    EXPECT_TRUE(e.has_flag("c-format"));
+
+    EXPECT_EQ(*file.entries[2].context, "898");
+    EXPECT_TRUE(file.entries[2].has_flag("no-c-format"));
+    EXPECT_FALSE(file.entries[2].has_flag("fuzzy"));
+    EXPECT_EQ(*file.entries[3].context, "2");
+    EXPECT_EQ(*file.entries[3].translation, "");
+    EXPECT_TRUE(file.entries[4].plural);
+}
+
+TEST(PoReader, ReportsEachBadLineByNumber)
+{
+    struct Row {
+        const char* bytes;
+        int line;
+        const char* what;
+    };
+    const Row rows[] = {
+        {"msgctxt \"1\"\nmsgid \"a\"\n\n", 1, "msgid without msgstr"},
+        {"msgctxt \"1\"\nmsgstr \"a\"\n", 2, "msgstr without msgid"},
+        {"msgid \"a\"\nmsgstr \"b\"\nmsgstr \"c\"\n", 3, "a second msgstr in one entry"},
+        {"\n\"stray\"\n", 2, "a quoted string that continues no msgctxt, msgid or msgstr"},
+        {"msgid \"a\" x\nmsgstr \"\"\n", 1, "unexpected characters after the closing quote"},
+        {"msgid a\nmsgstr \"\"\n", 1, "expected a quoted string"},
+        {"msgid \"a\nmsgstr \"\"\n", 1, "the string has no closing quote on its line"},
+        {"msgid \"a\"\nmsgtext \"b\"\n", 2,
+         "expected a keyword (msgctxt, msgid, msgstr), a quoted string or a comment"},
+    };
+    for (const auto& row : rows) {
+        const PoFile file = read_po(row.bytes);
+        EXPECT_FALSE(file.not_utf8) << row.bytes;
+        ASSERT_EQ(file.problems.size(), 1u) << row.bytes;
+        EXPECT_EQ(file.problems[0].line, row.line) << row.bytes;
+        EXPECT_EQ(file.problems[0].what, row.what) << row.bytes;
+    }
+}
+
+TEST(PoReader, NamesTheFirstByteThatIsNotUtf8AndStillReadsTheEntries)
+{
+    struct Row {
+        const char* bytes;
+        int line;
+        const char* what;
+    };
+    const Row rows[] = {
+        {"msgid \"a\"\nmsgstr \"b\xff\"\n", 2, "the file is not UTF-8 (byte 10 of the line)"},
+        {"\xc3", 1, "the file is not UTF-8 (byte 1 of the line)"},
+        {"# \xe9t\xe9\nmsgid \"a\"\nmsgstr \"\"\n", 1, "the file is not UTF-8 (byte 3 of the line)"},
+        {"msgid \"\xed\xa0\x80\"\nmsgstr \"\"\n", 1, "the file is not UTF-8 (byte 8 of the line)"},
+    };
+    for (const auto& row : rows) {
+        const PoFile file = read_po(row.bytes);
+        EXPECT_TRUE(file.problems.empty()) << row.bytes;
+        ASSERT_TRUE(file.not_utf8) << row.bytes;
+        EXPECT_EQ(file.not_utf8->line, row.line) << row.bytes;
+        EXPECT_EQ(file.not_utf8->what, row.what) << row.bytes;
+    }
+}
+
+TEST(PoReader, KnowsTheLinesOfEachEntryWithItsComments)
+{
+    const PoFile file = read_po("msgid \"\"\n"
+                                "msgstr \"\"\n"
+                                "\n"
+                                "\n"
+                                "#. subject\n"
+                                "msgctxt \"1\"\n"
+                                "msgid \"a\"\n"
+                                "msgstr \"\"\n"
+                                "\"b\"\n"
+                                "#, fuzzy\n"
+                                "msgctxt \"2\"\n"
+                                "msgid \"c\"\n"
+                                "msgstr \"\"\n");
+    ASSERT_EQ(file.entries.size(), 3u);
+    EXPECT_EQ(file.entries[0].first_line, 1);
+    EXPECT_EQ(file.entries[0].last_line, 2);
+    EXPECT_EQ(file.entries[1].first_line, 5);
+    EXPECT_EQ(file.entries[1].line, 6);
+    EXPECT_EQ(file.entries[1].last_line, 9);
+    EXPECT_EQ(file.entries[2].first_line, 10);
+    EXPECT_EQ(file.entries[2].last_line, 13);
+}
+
+TEST(LabelSubjects, TheProjectsRangesCoverEveryLabelOnce)
+{
+    const auto subjects = parse_label_subjects(read_file(TNLANG_LABEL_SUBJECTS));
+    EXPECT_EQ(subject_of(subjects, 0).labels.first, 0);
+    EXPECT_EQ(subject_of(subjects, 130).labels.first, 112);
+    EXPECT_EQ(subject_of(subjects, 130).labels.last, 130);
+    EXPECT_EQ(subject_of(subjects, 131).labels.first, 131);
+    EXPECT_EQ(subject_of(subjects, 1514).labels.last, 1514);
+    for (const auto& range : subjects)
+        EXPECT_FALSE(range.subject.empty());
+}
+
+TEST(LabelSubjects, RefusesRangesWithGapsOverlapsOrNoEnd)
+{
+    const char* const bad[] = {
+        "",
+        "0-10\tA\n12-1514\tB\n",     // gap
+        "0-10\tA\n10-1514\tB\n",     // overlap
+        "0-1513\tA\n",               // no end
+        "0-1514\n",                  // no subject
+        "0 to 1514\tA\n",            // not FIRST-LAST
+        "1-1514\tA\n",               // no start
+    };
+    for (const char* text : bad)
+        EXPECT_THROW(parse_label_subjects(text), SubjectsError) << text;
+}
+
+} // namespace

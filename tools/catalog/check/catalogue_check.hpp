@@ -1,0 +1,59 @@
+// The one check of a whole catalogue: every label from 0 to 1514 given
+// exactly once, and each text sound for its label under the host's
+// argument contract.  msggen, tnlang check, tnlang lint and tnlang import
+// hold what they read to it, so that each reports a fault in the same words.
+#ifndef TNLANG_TOOLS_CATALOG_CATALOGUE_CHECK_HPP
+#define TNLANG_TOOLS_CATALOG_CATALOGUE_CHECK_HPP
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/check/diagnostics.hpp"
+#include "catalog/formats/contract.hpp"
+#include "catalog/formats/message_source.hpp"
+
+namespace tnlang::tools::catalog {
+
+// A text as a tool found it.  A place says where: a line of a source file,
+// or an index into a module's record array.
+struct PlacedText {
+    long label;
+    std::string_view text; // UTF-8, escapes resolved
+    int place;
+};
+
+struct Problem {
+    long label;
+    int place;       // where the fault is; 0 with no place (a label never given)
+    int first_place; // for a label given twice, where it was given first; else 0
+    std::string what; // reads after "label N: "
+};
+
+// The words of the label faults; the text faults are text_problems' own.
+inline const char* const given_twice = "given twice";
+inline const char* const has_no_text = "has no text";
+
+// What the texts are meant to cover: the whole catalogue, as the module's
+// build needs it, or an excerpt of it (a translator's few labels), where a
+// label not given is no fault.
+enum class Coverage { whole, excerpt };
+
+// The problems of texts in their order (a label outside the label space,
+// one given again, each text's problems), then, for the whole catalogue,
+// each label never given, in label order.  Empty for a sound catalogue.
+std::vector<Problem> check_catalogue(const std::vector<PlacedText>& texts,
+                                     const Contract& contract,
+                                     Coverage coverage = Coverage::whole);
+
+// The messages of a source, each placed at its line.
+std::vector<PlacedText> placed_texts(const std::vector<Message>& messages);
+
+// Reports problems found in the lines of file as "file:line: label N:
+// what", a label given twice with a note where it was first given.
+void report_problems(const std::vector<Problem>& problems, const std::string& file,
+                     Diagnostics& diagnostics);
+
+} // namespace tnlang::tools::catalog
+
+#endif

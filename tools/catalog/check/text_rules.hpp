@@ -1,0 +1,41 @@
+// One catalogue text held against its label's contract: what the host
+// would get wrong if the text went out as it is.
+#ifndef TNLANG_TOOLS_CATALOG_TEXT_RULES_HPP
+#define TNLANG_TOOLS_CATALOG_TEXT_RULES_HPP
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/formats/contract.hpp"
+
+namespace tnlang::tools::catalog {
+
+// What retrieval delivers of a valid UTF-8 text: the characters wholly
+// inside its first input_bytes bytes, at most max_units of them.
+struct Delivery {
+    std::size_t bytes; // the length of the delivered prefix of the text
+    std::size_t units; // the characters in it
+    bool whole;        // the prefix is the whole text
+};
+Delivery delivery_of(std::string_view text);
+
+// The module's marker for a label that has no text in its language.  It
+// takes no argument, so the host's arguments for the label go unused: it
+// stands for any label, whatever its contract, and a module can be built
+// before every text is translated.
+constexpr std::string_view missing_text = "<missing>";
+
+// Each problem of text as the text of label, said so that it reads after
+// "label N: ": a NUL byte (the host's text would end there), a byte-order
+// mark at its start, bytes that are not UTF-8,
+// directives other than the contract's (missing_text fits every label), or
+// a length that retrieval would cut where the contract does not allow it.
+// None for a sound text.
+std::vector<std::string> text_problems(long label, std::string_view text,
+                                       const Contract& contract);
+
+} // namespace tnlang::tools::catalog
+
+#endif

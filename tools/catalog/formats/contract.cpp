@@ -1,0 +1,65 @@
+#include "catalog/formats/contract.hpp"
+
+#include <sstream>
+
+#include "catalog/check/labels.hpp"
+#include "catalog/io/file.hpp"
+#include "catalog/io/lines.hpp"
+
+namespace tnlang::tools::catalog {
+
+namespace {
+
+constexpr std::string_view cut_marker = "cut";
+
+} // namespace
+
+const LabelContract& Contract::of(long label) const
+{
+    static const LabelContract unlisted;
+    const auto listed = labels.find(label);
+    return listed == labels.end() ? unlisted : listed->second;
+}
+
+Contract read_contract(const std::string& path, Diagnostics& diagnostics)
+{
+    std::string text;
+    try {
+        text = read_file(path);
+    } catch (const FileError& e) {
+        diagnostics.error(path, 0, e.why);
+        return {};
+    }
+    return parse_contract(text, path, diagnostics);
+}
+
+Contract parse_contract(std::string_view text, const std::string& name, Diagnostics& diagnostics)
+{
+    Contract contract;
+    for_each_data_line(text, [&](std::string_view line, int line_number) {
+        std::istringstream fields{std::string(line)};
+        long label = -1;
+        if (!(fields >> label) || label < 0) {
+            diagnostics.error(name, line_number, "expected a label number and its directives");
+            return;
+        }
+        if (!is_catalogue_label(label))
+            diagnostics.error(name, line_number, label, outside_labels());
+        LabelContract entry;
+        for (std::string d; fields >> d;) {
+            if (d == cut_marker) {
+                entry.delivered_cut = true;
+                continue;
+            }
+            // Each entry must read as exactly one directive.
+            if (directives_of(d) != Directives{d})
+                diagnostics.error(name, line_number, label, "\"" + d + "\" is not one directive");
+            entry.directives.push_back(d);
+        }
+        if (!contract.labels.emplace(label, entry).second)
+            diagnostics.error(name, line_number, label, "listed twice");
+    });
+    return contract;
+}
+
+} // namespace tnlang::tools::catalog

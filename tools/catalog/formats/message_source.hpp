@@ -1,0 +1,38 @@
+// Reading and writing a gencat message source: "$quote", one "$set", "$" comments and
+// "LABEL "TEXT"" lines with C escapes.
+#ifndef TNLANG_TOOLS_CATALOG_MESSAGE_SOURCE_HPP
+#define TNLANG_TOOLS_CATALOG_MESSAGE_SOURCE_HPP
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/check/diagnostics.hpp"
+
+namespace tnlang::tools::catalog {
+
+struct Message {
+    long label;
+    std::string text; // the bytes, escapes resolved
+    int line;
+};
+
+// Messages in file order.  Lines that cannot be read are reported and left
+// out.  A file that is no UTF-8 text file (a directory, a device, UTF-16,
+// Shift_JIS, a byte-order mark at its start) gets one line saying so, and
+// no messages.
+std::vector<Message> read_message_source(const std::string& path, Diagnostics& diagnostics);
+
+// The same from the source's bytes; name stands for the file in messages.
+std::vector<Message> parse_message_source(std::string_view source, const std::string& name,
+                                          Diagnostics& diagnostics);
+
+// "$quote", "$set 1" and one LABEL "TEXT" line per text in label order,
+// each text escaped so that the reader gives back its bytes.
+void write_message_source(const std::map<long, std::string_view>& texts, std::ostream& out);
+
+} // namespace tnlang::tools::catalog
+
+#endif

@@ -1,0 +1,240 @@
+#include "catalog/style/style_rules.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "catalog/io/lines.hpp"
+#include "catalog/io/utf8.hpp"
+
+namespace tnlang::tools::catalog {
+
+bool StyleRules::empty() const
+{
+    return glossary.empty() && units.empty() && counters.empty() && full_width.empty() &&
+           characters.empty() && statement_endings.empty() && question_endings.empty() &&
+           progress_endings.empty() && noun_endings.empty() && heading_marks.empty() &&
+           hex_mark.empty() && !tight_in_sentence &&
+           exceptions.empty();
+}
+
+const Exception* StyleRules::exception_for(long label, const std::string& rule) const
+{
+    for (const auto& e : exceptions)
+        if (label >= e.first && label <= e.last && e.rules.count(rule) != 0)
+            return &e;
+    return nullptr;
+}
+
+std::set<std::string> StyleRules::rule_names() const
+{
+    std::set<std::string> names = {glossary_rule,          unit_spacing_rule,
+                                   placeholder_spacing_rule, full_width_rule,
+                                   statement_ending_rule,  question_ending_rule,
+                                   progress_ending_rule,   progress_form_rule,
+                                   caption_ending_rule,    hex_mark_rule};
+    for (const auto& range : characters)
+        names.insert(range.rule);
+    return names;
+}
+
+namespace {
+
+// Blank-separated words, up to a '#' that begins a word.
+std::vector<std::string> words_of(std::string_view line)
+{
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (true) {
+        i = line.find_first_not_of(" \t", i);
+        if (i == std::string_view::npos || line[i] == '#')
+            return words;
+        const std::size_t end = std::min(line.find_first_of(" \t", i), line.size());
+        words.emplace_back(line.substr(i, end - i));
+        i = end;
+    }
+}
+
+std::string joined(const std::vector<std::string>& words, std::size_t from)
+{
+    std::string text;
+    for (std::size_t i = from; i < words.size(); ++i)
+        text += (text.empty() ? "" : " ") + words[i];
+    return text;
+}
+
+class Parser {
+public:
+    Parser(const std::string& name) { rules_.name = name; }
+
+    StyleRules parse(std::string_view text)
+    {
+        if (const std::size_t bad = first_invalid_utf8(text); bad != std::string_view::npos)
+            fail(1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n')),
+                 "the rules must be UTF-8 text");
+        for_each_line(text, [this](std::string_view line) {
+            ++line_;
+            this->line(line);
+        });
+        const auto known = rules_.rule_names();
+        for (const auto& exception : rules_.exceptions)
+            for (const auto& rule : exception.rules)
+                if (known.count(rule) == 0)
+                    fail(exception.line, "unknown rule \"" + rule + "\"");
+        return std::move(rules_);
+    }
+
+private:
+    [[noreturn]] void fail(int line, const std::string& what) const
+    {
+        throw RulesError(rules_.name + ":" + std::to_string(line) + ": " + what);
+    }
+    [[noreturn]] void fail(const std::string& what) const { fail(line_, what); }
+
+    void line(std::string_view line)
+    {
+        const auto words = words_of(line);
+        if (words.empty())
+            return;
+        if (words[0].front() == '[') {
+            if (words.size() != 1 || words[0].back() != ']')
+                fail("a section heading stands alone: [name]");
+            section_ = words[0].substr(1, words[0].size() - 2);
+            if (section_ != "glossary" && section_ != "units" && section_ != "counters" &&
+                section_ != "full-width" && section_ != "characters" && section_ != "endings" &&
+                section_ != "hex" && section_ != "placeholders" && section_ != "exceptions")
+                fail("unknown section [" + section_ + "]");
+            return;
+        }
+        if (section_.empty())
+            fail("a rule before the first [section]");
+        if (section_ == "glossary")
+            glossary(words);
+        else if (section_ == "units" || section_ == "counters")
+            for (const auto& word : words)
+                (section_ == "units" ? rules_.units : rules_.counters).push_back(decode_valid_utf8(word));
+        else if (section_ == "full-width")
+            full_width(words);
+        else if (section_ == "characters")
+            characters(words);
+        else if (section_ == "endings")
+            endings(words);
+        else if (section_ == "hex")
+            hex(words);
+        else if (section_ == "placeholders")
+            placeholders(words);
+        else
+            exception(words);
+    }
+
+    void glossary(const std::vector<std::string>& words)
+    {
+        if (words.size() < 2)
+            fail("a glossary line is: AVOID PREFERRED [WHAT IT NAMES]");
+        rules_.glossary.push_back({words[0], words[1], joined(words, 2)});
+    }
+
+    void full_width(const std::vector<std::string>& words)
+    {
+        if (words.size() != 3 || words[0].size() != 1 ||
+            (words[2] != "sentence" && words[2] != "touching"))
+            fail("a full-width line is: MARK FULL-WIDTH sentence|touching");
+        rules_.full_width.push_back(
+            {static_cast<char32_t>(static_cast<unsigned char>(words[0][0])), words[1],
+             words[2] == "sentence"});
+    }
+
+    static bool code_point(const std::string& word, char32_t& value)
+    {
+        if (word.size() < 3 || word.compare(0, 2, "U+") != 0)
+            return false;
+        char* end = nullptr;
+        const unsigned long v = std::strtoul(word.c_str() + 2, &end, 16);
+        value = static_cast<char32_t>(v);
+        return *end == '\0' && v <= 0x10FFFF;
+    }
+
+    void characters(const std::vector<std::string>& words)
+    {
+        const std::size_t dash = words.empty() ? std::string::npos : words[0].find('-');
+        CharacterRange range{};
+        if (words.size() < 3 || dash == std::string::npos ||
+            !code_point(words[0].substr(0, dash), range.first) ||
+            !code_point(words[0].substr(dash + 1), range.last) || range.first > range.last)
+            fail("a characters line is: U+FIRST-U+LAST RULE WHAT TO WRITE INSTEAD");
+        range.rule = words[1];
+        range.preferred = joined(words, 2);
+        rules_.characters.push_back(range);
+    }
+
+    void endings(const std::vector<std::string>& words)
+    {
+        std::vector<std::u32string>* list = nullptr;
+        if (words[0] == "statement") list = &rules_.statement_endings;
+        if (words[0] == "question") list = &rules_.question_endings;
+        if (words[0] == "progress") list = &rules_.progress_endings;
+        if (words[0] == "noun") list = &rules_.noun_endings;
+        if (words[0] == "heading") list = &rules_.heading_marks;
+        if (list == nullptr || words.size() < 2)
+            fail("an endings line is: statement|question|progress|noun|heading ENDING...");
+        for (std::size_t i = 1; i < words.size(); ++i)
+            list->push_back(decode_valid_utf8(words[i]));
+    }
+
+    void hex(const std::vector<std::string>& words)
+    {
+        if (words.size() != 1 || !rules_.hex_mark.empty())
+            fail("the [hex] section holds one word, the mark after a hexadecimal value");
+        rules_.hex_mark = words[0];
+    }
+
+    void placeholders(const std::vector<std::string>& words)
+    {
+        if (words.size() != 2 || words[0] != "tight" || words[1] != "sentence")
+            fail("the [placeholders] section holds \"tight sentence\": no blank between a word "
+                 "and its placeholder inside a sentence");
+        rules_.tight_in_sentence = true;
+    }
+
+    static bool label_number(const std::string& word, long& value)
+    {
+        if (word.empty() || word.size() > 9 ||
+            !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        value = std::stol(word);
+        return true;
+    }
+
+    void exception(const std::vector<std::string>& words)
+    {
+        if (words.size() < 3)
+            fail("an exception is: LABEL[-LABEL] RULE[,RULE...] REASON (the reason is required)");
+        const std::size_t dash = words[0].find('-');
+        long first = 0, last = 0;
+        if (!label_number(words[0].substr(0, dash), first) ||
+            !label_number(dash == std::string::npos ? words[0] : words[0].substr(dash + 1), last) ||
+            first > last)
+            fail("\"" + words[0] + "\" is no label nor range of labels");
+        Exception e{first, last, {}, joined(words, 2), line_};
+        for (std::size_t start = 0; start <= words[1].size();) {
+            const std::size_t comma = std::min(words[1].find(',', start), words[1].size());
+            if (comma == start)
+                fail("an empty rule name in \"" + words[1] + "\"");
+            e.rules.insert(words[1].substr(start, comma - start));
+            start = comma + 1;
+        }
+        rules_.exceptions.push_back(std::move(e));
+    }
+
+    StyleRules rules_;
+    std::string section_;
+    int line_ = 0;
+};
+
+} // namespace
+
+StyleRules parse_style_rules(std::string_view text, const std::string& name)
+{
+    return Parser(name).parse(text);
+}
+
+} // namespace tnlang::tools::catalog

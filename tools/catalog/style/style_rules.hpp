@@ -1,0 +1,90 @@
+// The style rules of a catalogue, read from a translator's rules file
+// (src/catalog/style-ja.txt is the one for ja.msg).
+#ifndef TNLANG_TOOLS_CATALOG_STYLE_RULES_HPP
+#define TNLANG_TOOLS_CATALOG_STYLE_RULES_HPP
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tnlang::tools::catalog {
+
+// The checker's own rules; a [characters] line adds one more of its own name.
+inline const char* const glossary_rule = "glossary";
+inline const char* const unit_spacing_rule = "unit-spacing";
+inline const char* const placeholder_spacing_rule = "placeholder-spacing";
+inline const char* const full_width_rule = "full-width";
+inline const char* const statement_ending_rule = "statement-ending";
+inline const char* const question_ending_rule = "question-ending";
+inline const char* const progress_ending_rule = "progress-ending";
+inline const char* const progress_form_rule = "progress-form";
+inline const char* const caption_ending_rule = "caption-ending";
+inline const char* const hex_mark_rule = "hex-mark";
+inline const char* const stale_exception_rule = "stale-exception";
+inline const char* const utf8_rule = "utf-8"; // a text no rule can read; never excused
+
+struct GlossaryEntry {
+    std::string avoid;     // UTF-8
+    std::string preferred;
+    std::string concept;   // what it names, for the message; may be empty
+};
+
+struct FullWidthMark {
+    char32_t mark;          // the half-width form
+    std::string full_width; // UTF-8
+    bool anywhere;          // anywhere in a Japanese sentence, or only touching Japanese
+};
+
+// Characters that never belong in a text, as one rule.
+struct CharacterRange {
+    char32_t first, last;
+    std::string rule;
+    std::string preferred; // what to write instead, for the message
+};
+
+struct Exception {
+    long first, last; // the labels it covers
+    std::set<std::string> rules;
+    std::string reason;
+    int line; // in the rules file
+};
+
+struct StyleRules {
+    std::string name; // the file, for messages
+    std::vector<GlossaryEntry> glossary;
+    std::vector<std::u32string> units;    // a number stands one space before these
+    std::vector<std::u32string> counters; // ... and directly against these
+    std::vector<FullWidthMark> full_width;
+    std::vector<CharacterRange> characters;
+    std::vector<std::u32string> statement_endings; // need "。" after them
+    std::vector<std::u32string> question_endings;  // need "？" after them
+    std::vector<std::u32string> progress_endings;  // need "。" after them
+    std::vector<std::u32string> noun_endings;      // may end a statement before "。"
+    std::vector<std::u32string> heading_marks;     // a heading never ends with these
+    bool tight_in_sentence = false; // no blank between a word and its placeholder in a sentence
+    std::string hex_mark;                          // follows a hexadecimal value; empty: none
+    std::vector<Exception> exceptions;
+
+    // Whether the file set no rule at all (comments and headings only).
+    bool empty() const;
+
+    // The exception that lets label break rule, or nullptr.
+    const Exception* exception_for(long label, const std::string& rule) const;
+    std::set<std::string> rule_names() const;
+};
+
+// A rules file that cannot be read as one; what() is "file:line: what".
+struct RulesError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a rules file's text; name stands for the file in messages.  Empty
+// text gives no rules at all.  Throws RulesError, also for text that is no
+// valid UTF-8.
+StyleRules parse_style_rules(std::string_view text, const std::string& name);
+
+} // namespace tnlang::tools::catalog
+
+#endif

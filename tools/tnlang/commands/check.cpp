@@ -1,0 +1,134 @@
+// tnlang check: the module's catalogue against the host's argument contract.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalog/check/catalogue_check.hpp"
+#include "catalog/formats/escape.hpp"
+#include "catalog/check/labels.hpp"
+#include "tnlang/commands/commands.hpp"
+#include "tnlang/module/catalogue.hpp"
+#include "tnlang/module/module_loader.hpp"
+#include "tnlang/module/compiled_contract.hpp"
+#include "tnlang/errors.hpp"
+
+namespace tnlang::cli {
+
+namespace {
+
+// Problems in label order; those of the catalogue as a whole come first.
+class Problems {
+public:
+    void add(long label, std::string what) { found_.emplace_back(label, std::move(what)); }
+    void add_for(long label, const std::string& what)
+    {
+        add(label, tools::catalog::about_label(label, what));
+    }
+    bool empty() const { return found_.empty(); }
+    void print(std::ostream& out)
+    {
+        std::stable_sort(found_.begin(), found_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& problem : found_)
+            out << problem.second << '\n';
+        out << found_.size() << (found_.size() == 1 ? " problem\n" : " problems\n");
+    }
+
+private:
+    std::vector<std::pair<long, std::string>> found_;
+};
+
+constexpr long whole_catalogue = first_label - 1; // sorts before every label
+
+void check_size(const Catalogue& catalogue, Problems& problems)
+{
+    if (catalogue.reported_count != label_count)
+        problems.add(whole_catalogue, "msg_get_number_of_messages gives " +
+                                          std::to_string(catalogue.reported_count) + ", not " +
+                                          std::to_string(label_count));
+    if (catalogue.symbol_records && catalogue.reported_count >= 0 &&
+        *catalogue.symbol_records != static_cast<std::size_t>(catalogue.reported_count))
+        problems.add(whole_catalogue, "TarnText holds " + std::to_string(*catalogue.symbol_records) +
+                                          " records, but msg_get_number_of_messages gives " +
+                                          std::to_string(catalogue.reported_count));
+}
+
+// The catalogue check over the records in array order; a record's index is
+// its place.  A text is held to the contract only where the module would
+// deliver it: the first record of a label inside the label space.
+void check_records(const Catalogue& catalogue, Problems& problems)
+{
+    std::vector<tools::catalog::PlacedText> texts;
+    for (std::size_t index = 0; index < catalogue.records.size(); ++index) {
+        const MessageRecord_t& record = catalogue.records[index];
+        texts.push_back({record.label, record.text != nullptr ? record.text : "",
+                         static_cast<int>(index)});
+    }
+    // The label faults first, by record, each record's null text beside its
+    // label fault; then the labels never given; then the texts.
+    std::multimap<int, std::pair<long, std::string>> by_record;
+    for (std::size_t index = 0; index < catalogue.records.size(); ++index)
+        if (catalogue.records[index].text == nullptr)
+            by_record.emplace(static_cast<int>(index),
+                              std::pair{catalogue.records[index].label, "the text is a null pointer"});
+    std::vector<tools::catalog::Problem> never_given, of_texts;
+    std::set<int> undelivered;
+    for (auto& problem : tools::catalog::check_catalogue(texts, compiled_contract())) {
+        const long label = problem.label;
+        if (problem.what == tools::catalog::outside_labels()) {
+            undelivered.insert(problem.place);
+            by_record.emplace_hint(by_record.lower_bound(problem.place), problem.place,
+                                   std::pair{whole_catalogue, tools::catalog::about_label(label, problem.what)});
+        } else if (problem.what == tools::catalog::given_twice) {
+            undelivered.insert(problem.place);
+            by_record.emplace_hint(
+                by_record.lower_bound(problem.place), problem.place,
+                std::pair{label, tools::catalog::about_label(
+                                     label, problem.what + std::string(" (TarnText records ") +
+                                                std::to_string(problem.first_place) + " and " +
+                                                std::to_string(problem.place) + ")")});
+        } else if (problem.what == tools::catalog::has_no_text) {
+            never_given.push_back(std::move(problem));
+        } else {
+            of_texts.push_back(std::move(problem));
+        }
+    }
+    for (const auto& [index, problem] : by_record)
+        problems.add(problem.first, problem.second);
+    for (const auto& problem : never_given)
+        problems.add_for(problem.label, problem.what);
+    for (const auto& problem : of_texts)
+        if (catalogue.records[static_cast<std::size_t>(problem.place)].text != nullptr &&
+            undelivered.count(problem.place) == 0)
+            problems.add_for(problem.label, problem.what);
+}
+
+} // namespace
+
+void validate_check(const Invocation& invocation)
+{
+    if (!invocation.operands.empty())
+        throw UsageError("check takes no operands, not " +
+                         tools::catalog::quoted(invocation.operands.front()));
+}
+
+int run_check(const Invocation& invocation, std::ostream& out)
+{
+    const Module module(module_path_of(invocation));
+    const Catalogue catalogue = read_catalogue(module);
+    Problems problems;
+    check_size(catalogue, problems);
+    check_records(catalogue, problems);
+    if (problems.empty()) {
+        out << "ok: " << label_count << " labels, each once, and every text carries the "
+            << "directives that the host passes\n";
+        return 0;
+    }
+    problems.print(out);
+    return exit_failure;
+}
+
+} // namespace tnlang::cli

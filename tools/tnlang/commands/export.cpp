@@ -1,0 +1,73 @@
+// tnlang export --format msg|tsv|po: the whole catalogue of the module.
+#include "catalog/formats/escape.hpp"
+#include "catalog/formats/message_source.hpp"
+#include "tnlang/commands/commands.hpp"
+#include "tnlang/commands/po_export.hpp"
+#include "tnlang/errors.hpp"
+#include "tnlang/module/catalogue.hpp"
+#include "tnlang/module/module_loader.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace tnlang::cli {
+
+namespace {
+
+using tools::catalog::quoted;
+
+// A PO Language value: letters, then "_" or "@" parts of letters and digits.
+bool is_language_code(std::string_view code)
+{
+    if (code.empty() || !std::isalpha(static_cast<unsigned char>(code.front())))
+        return false;
+    return std::all_of(code.begin(), code.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '@';
+    });
+}
+
+void write_tsv(const Catalogue& catalogue, std::ostream& out)
+{
+    out << "label\ttext\n";
+    for (const auto& [label, text] : catalogue.texts)
+        out << label << '\t' << tools::catalog::escape(text, tools::catalog::Escaping::line) << '\n';
+}
+
+} // namespace
+
+void validate_export(const Invocation& invocation)
+{
+    if (!invocation.operands.empty())
+        throw UsageError("export takes no operands, not " + quoted(invocation.operands.front()));
+    const auto format = invocation.value("--format");
+    if (!format)
+        throw UsageError("export needs --format msg, tsv or po");
+    if (*format != "msg" && *format != "tsv" && *format != "po")
+        throw UsageError("unknown export format " + quoted(*format) + ": use msg, tsv or po");
+    const bool filled = invocation.has("--filled");
+    const auto language = invocation.value("--language");
+    if ((filled || language) && *format != "po")
+        throw UsageError(std::string(filled ? "--filled" : "--language") +
+                         " belongs to export --format po");
+    if (language && !is_language_code(*language))
+        throw UsageError("--language takes a code such as ko or pt_BR, not " + quoted(*language));
+}
+
+int run_export(const Invocation& invocation, std::ostream& out)
+{
+    const std::string module_path = module_path_of(invocation);
+    const Module module(module_path);
+    const Catalogue catalogue = read_catalogue(module);
+    const std::string format = *invocation.value("--format");
+    if (format == "msg")
+        tools::catalog::write_message_source(catalogue.texts, out);
+    else if (format == "tsv")
+        write_tsv(catalogue, out);
+    else
+        export_po(catalogue, invocation.has("--filled"), invocation.value("--language"),
+                  module_path, out);
+    return 0;
+}
+
+} // namespace tnlang::cli

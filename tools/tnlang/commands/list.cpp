@@ -1,0 +1,35 @@
+// tnlang list [--grep TEXT] [FROM[-TO]]
+#include "catalog/formats/escape.hpp"
+#include "tnlang/commands/commands.hpp"
+#include "tnlang/commands/labels.hpp"
+#include "tnlang/errors.hpp"
+#include "tnlang/module/catalogue.hpp"
+#include "tnlang/module/module_loader.hpp"
+
+namespace tnlang::cli {
+
+void validate_list(const Invocation& invocation)
+{
+    if (invocation.operands.size() > 1)
+        throw UsageError("list takes at most one label range, FROM or FROM-TO");
+}
+
+int run_list(const Invocation& invocation, std::ostream& out)
+{
+    const Module module(module_path_of(invocation));
+    const Catalogue catalogue = read_catalogue(module);
+    const auto grep = invocation.value("--grep");
+    const LabelRange range =
+        invocation.operands.empty() ? LabelRange{} : parse_range(invocation.operands.front());
+    const auto first = catalogue.texts.lower_bound(range.first);
+    const auto last = catalogue.texts.upper_bound(range.last);
+    for (auto entry = first; entry != last; ++entry) {
+        const auto& [label, text] = *entry;
+        if (grep && text.find(*grep) == std::string_view::npos)
+            continue;
+        out << label << '\t' << tools::catalog::escape(text, tools::catalog::Escaping::line) << '\n';
+    }
+    return 0;
+}
+
+} // namespace tnlang::cli
