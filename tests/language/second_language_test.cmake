@@ -33,7 +33,7 @@ endfunction()
 
 function(overlay base texts output)
   run(ignored "laying ${texts} over ${base}" ${CMAKE_COMMAND} -DBASE=${base} -DOVERLAY=${texts}
-      -DOUTPUT=${output} -P ${SOURCE_DIR}/tests/tnlang/overlay.cmake)
+      -DOUTPUT=${output} -P ${SOURCE_DIR}/tests/tools/tnlang/overlay.cmake)
 endfunction()
 
 set(ja ${SOURCE_DIR}/src/catalog/ja.msg)
@@ -120,3 +120,19 @@ if(NOT printed STREQUAL expected)
   fail("the two-module host printed\n${printed}\ninstead of\n${expected}")
 endif()
 message(STATUS "one process, two modules: each delivers its own texts")
+
+# ---- the build's own names carry no language --------------------------------
+
+# With tools and tests on as well, no target of the KO build is named after
+# JP: only what is installed carries the language's code.
+set(full_build ${WORK_DIR}/build-ko-full)
+run(ignored "configuring the whole KO build" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${full_build}
+    -G ${GENERATOR} -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
+    -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+    -DCMAKE_BUILD_TYPE=${CONFIG} -DTNLANG_LANGUAGE=KO -DTNLANG_MESSAGE_SOURCE=${WORK_DIR}/ko.msg)
+run(targets "listing the KO build's targets" ${CMAKE_COMMAND} --build ${full_build} --target help)
+string(REGEX MATCHALL "[^\n]*JP[^\n]*" jp_targets "${targets}")
+if(jp_targets)
+  fail("the KO build has targets named after JP:\n${jp_targets}")
+endif()
+message(STATUS "no target of the KO build is named after JP")
