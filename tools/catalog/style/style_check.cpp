@@ -36,7 +36,8 @@ const std::u32string* ending_of(std::u32string_view text, const std::vector<std:
 
 std::u32string_view trimmed_right(std::u32string_view text)
 {
-    while (!text.empty() && (text.back() == U' ' || text.back() == U'\n' || text.back() == U'\t'))
+    while (!text.empty() && (text.back() == U' ' || text.back() == U'\n' || text.back() == U'\t' ||
+                              text.back() == U'\u3000'))
         text.remove_suffix(1);
     return text;
 }
@@ -60,16 +61,26 @@ struct Placeholder {
     bool hexadecimal;
 };
 
-// The directives that take an argument, read by the format engine's parser.
-std::vector<Placeholder> placeholders_of(const std::u32string& text)
+struct Span {
+    std::size_t begin, end; // [begin, end) in the text
+};
+
+// The directives that take an argument, read by the format engine's parser;
+// the others ("%2)", "%で", forms the host's contract fixes) go to fixed.
+std::vector<Placeholder> placeholders_of(const std::u32string& text, std::vector<Span>& fixed)
 {
     using tnlang::format::Conversion;
     std::vector<Placeholder> found;
     const char32_t* const begin = text.c_str();
     for_each_directive(begin, begin + text.size(), [&](const char32_t* start, const char32_t* end,
                                                        const tnlang::format::Directive& d) {
-        if (d.conversion == Conversion::unrecognised)
+        if (d.conversion == Conversion::unrecognised) {
+            // The character that ends it belongs to the form: the ")" of "%2)".
+            const bool ended = end < begin + text.size() && *end != U'%';
+            fixed.push_back({static_cast<std::size_t>(start - begin),
+                             static_cast<std::size_t>(end - begin) + (ended ? 1 : 0)});
             return;
+        }
         const bool hexadecimal =
             d.conversion == Conversion::hex_lower || d.conversion == Conversion::hex_upper;
         found.push_back({static_cast<std::size_t>(start - begin), static_cast<std::size_t>(end - begin),
@@ -105,12 +116,21 @@ public:
         end_ = trimmed_right(prose_);
         sentence_ = japanese_ && !end_.empty() &&
                     std::u32string_view(U"。？！?!").find(end_.back()) != std::u32string_view::npos;
-        placeholders_ = placeholders_of(prose_);
+        fixed_.clear();
+        placeholders_ = placeholders_of(prose_, fixed_);
+        first_japanese_ = static_cast<std::size_t>(
+            std::find_if(prose_.begin(), prose_.end(), is_japanese) - prose_.begin());
+        mark_choices();
         glossary();
         characters();
         unit_spacing();
+        number_spacing();
         placeholder_spacing();
+        particle_spacing();
         full_width();
+        caption_colon();
+        sentence_marks();
+        quotation();
         hex_mark();
         endings();
     }
@@ -159,13 +179,34 @@ private:
         findings_.push_back({"", entry_->line, entry_->label, rule, what});
     }
 
+    // "フォルダー" is reported as itself, not as the "フォルダ" inside it.
     void glossary()
     {
+        const std::string& text = entry_->text;
         for (const auto& g : rules_.glossary)
-            if (entry_->text.find(g.avoid) != std::string::npos)
+            for (std::size_t at = text.find(g.avoid); at != std::string::npos;
+                 at = text.find(g.avoid, at + 1)) {
+                if (inside_longer_variant(g, at))
+                    continue;
                 report(glossary_rule, "\"" + g.avoid + "\"" +
                                           (g.concept.empty() ? "" : " (" + g.concept + ")") +
                                           ": write \"" + g.preferred + "\"");
+                break;
+            }
+    }
+
+    bool inside_longer_variant(const GlossaryEntry& g, std::size_t at) const
+    {
+        const std::string& text = entry_->text;
+        for (const auto& other : rules_.glossary) {
+            if (other.avoid.size() <= g.avoid.size())
+                continue;
+            for (std::size_t o = text.find(other.avoid); o != std::string::npos && o <= at;
+                 o = text.find(other.avoid, o + 1))
+                if (at + g.avoid.size() <= o + other.avoid.size())
+                    return true;
+        }
+        return false;
     }
 
     void characters()
@@ -226,6 +267,80 @@ private:
         }
     }
 
+    bool in_placeholder(std::size_t i) const
+    {
+        return std::any_of(placeholders_.begin(), placeholders_.end(),
+                           [i](const Placeholder& p) { return i >= p.begin && i < p.end; });
+    }
+
+    // A number written out stands against its unit, as the host's rows write
+    // it: "4秒(300セクタ)", "44.1kHz", "99個".
+    void number_spacing()
+    {
+        if (!japanese_)
+            return;
+        const std::u32string_view text = prose_;
+        const auto digit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+        const auto name_character = [&](char32_t c) {
+            return digit(c) || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'.' ||
+                   c == U'-' || c == U'_';
+        };
+        for (std::size_t i = 0; i < text.size();) {
+            if (!digit(text[i]) || in_placeholder(i) || (i > 0 && name_character(text[i - 1]))) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < text.size() && (digit(text[end]) ||
+                                         (text[end] == U'.' && end + 1 < text.size() && digit(text[end + 1]))))
+                ++end;
+            std::size_t word = end;
+            while (word < text.size() && text[word] == U' ')
+                ++word;
+            if (word > end && (end == text.size() || !name_character(text[end])))
+                for (const auto* list : {&rules_.units, &rules_.counters})
+                    for (const auto& unit : *list)
+                        if (text.compare(word, unit.size(), unit) == 0 &&
+                            !continues_a_word(text, word + unit.size()))
+                            report(unit_spacing_rule,
+                                   quoted(text.substr(i, word + unit.size() - i)) + ": write " +
+                                       quoted(std::u32string(text.substr(i, end - i)) + unit));
+            i = end;
+        }
+    }
+
+    // Whether an ASCII letter goes on at i ("MB" is no unit in "MBR").
+    static bool continues_a_word(std::u32string_view text, std::size_t i)
+    {
+        return i < text.size() && ((text[i] >= U'A' && text[i] <= U'Z') || (text[i] >= U'a' && text[i] <= U'z'));
+    }
+
+    // "%sを開けません。": a placeholder binds the particle after it with no
+    // blank.  A particle followed by a blank is a listing's word
+    // ("フレーム %9ld から フレーム %9ld"), kept apart on purpose.
+    void particle_spacing()
+    {
+        if (!japanese_)
+            return;
+        for (const auto& p : placeholders_) {
+            std::size_t word = p.end;
+            while (word < prose_.size() && prose_[word] == U' ')
+                ++word;
+            if (word == p.end)
+                continue;
+            for (const auto& particle : rules_.particles) {
+                const std::size_t after = word + particle.size();
+                if (prose_.compare(word, particle.size(), particle) != 0 || after >= prose_.size() ||
+                    !is_japanese(prose_[after]) || prose_[after] == U'　')
+                    continue;
+                const std::u32string placeholder = prose_.substr(p.begin, p.end - p.begin);
+                report(particle_spacing_rule, quoted(prose_.substr(p.begin, after - p.begin)) +
+                                                  ": write " + quoted(placeholder + particle));
+                break;
+            }
+        }
+    }
+
     // "%.2xh": a hexadecimal value in Japanese text carries its mark.
     void hex_mark()
     {
@@ -248,26 +363,157 @@ private:
                before[before.size() - unit->size() - 1] == U' ';
     }
 
+    // A prompt's half-width choices ("(1=MODE1, 2=MODE2)", "(Y/N)", "(1-%d)")
+    // and the parenthesis that a fixed form such as "%2)" closes are no prose.
+    void mark_choices()
+    {
+        excused_.assign(prose_.size(), false);
+        for (const auto& f : fixed_) {
+            std::fill(excused_.begin() + static_cast<std::ptrdiff_t>(f.begin),
+                      excused_.begin() + static_cast<std::ptrdiff_t>(f.end), true);
+            if (prose_[f.end - 1] == U')') {
+                const std::size_t open = prose_.rfind(U'(', f.begin);
+                if (open != std::u32string::npos)
+                    excused_[open] = true;
+            }
+        }
+        if (!japanese_ || rules_.choice_marks.empty() || !is_prompt())
+            return;
+        for (std::size_t open = prose_.find(U'('); open != std::u32string::npos;
+             open = prose_.find(U'(', open + 1)) {
+            const std::size_t close = prose_.find(U')', open);
+            if (close == std::u32string::npos || open == 0 || prose_[open - 1] == U' ')
+                break;
+            const std::u32string_view inside = std::u32string_view(prose_).substr(open + 1, close - open - 1);
+            const bool offers = inside.find_first_of(rules_.choice_marks) != std::u32string_view::npos;
+            const bool prose_inside = std::any_of(inside.begin(), inside.end(), [](char32_t c) {
+                return std::u32string_view(U"、。（）「」：？！").find(c) != std::u32string_view::npos;
+            });
+            if (offers && !prose_inside)
+                std::fill(excused_.begin() + static_cast<std::ptrdiff_t>(open),
+                          excused_.begin() + static_cast<std::ptrdiff_t>(close + 1), true);
+        }
+    }
+
+    // A request ("…を入力してください。") or a question.
+    bool is_prompt() const
+    {
+        if (end_.empty())
+            return false;
+        if (end_.back() == U'？' || end_.back() == U'?')
+            return true;
+        std::u32string_view body = end_;
+        if (body.back() == U'。')
+            body.remove_suffix(1);
+        return ending_of(without_parenthesis(body), rules_.prompt_endings) != nullptr;
+    }
+
     void full_width()
     {
         if (!japanese_)
             return;
         for (const auto& m : rules_.full_width)
             for (std::size_t i = 0; i < prose_.size(); ++i) {
-                if (prose_[i] != m.mark)
+                if (prose_[i] != m.mark || excused_[i])
                     continue;
-                // "トラック番号: %u" keeps its field colon: a blank after the
-                // mark parts it from the Japanese before it.
                 const bool followed = i + 1 < prose_.size();
-                const bool touching =
-                    (followed && is_japanese(prose_[i + 1])) ||
-                    (i > 0 && is_japanese(prose_[i - 1]) && followed && prose_[i + 1] != U' ');
-                if (m.anywhere ? sentence_ : touching) {
+                const bool before = i > 0 && is_japanese(prose_[i - 1]);
+                const bool after = followed && is_japanese(prose_[i + 1]);
+                bool wrong = false;
+                switch (m.where) {
+                case MarkPlace::sentence:
+                    // English field names before the Japanese ("Drive element
+                    // %4u (jukebox address %.4u): …") keep their marks.
+                    wrong = sentence_ && i > first_japanese_;
+                    break;
+                case MarkPlace::touching:
+                    // "トラック番号: %u": a blank after the mark parts it from
+                    // the Japanese before it.
+                    wrong = after || (before && followed && prose_[i + 1] != U' ');
+                    break;
+                case MarkPlace::beside:
+                    wrong = after || before;
+                    break;
+                }
+                if (wrong) {
                     report(full_width_rule, "half-width " + quoted(std::u32string(1, m.mark)) +
                                                 " in Japanese prose: write \"" + m.full_width + "\"");
                     break;
                 }
             }
+    }
+
+    // "警告: …", "トラック: %d": a caption and its value are parted by the
+    // half-width colon and one blank.
+    void caption_colon()
+    {
+        if (!japanese_ || rules_.colon == 0)
+            return;
+        const std::string write = "\"" + encode_utf8(std::u32string(1, rules_.colon)) + " \"";
+        for (std::size_t i = 0; i < prose_.size(); ++i) {
+            const char32_t c = prose_[i];
+            const bool followed = i + 1 < prose_.size();
+            if (rules_.colon_avoid.find(c) != std::u32string::npos && followed) {
+                report(caption_colon_rule,
+                       quoted(std::u32string(1, c)) + " after a caption: write " + write);
+            } else if (c == rules_.colon && followed && !excused_[i] &&
+                       (is_japanese(prose_[i + 1]) ||
+                        (i > 0 && is_japanese(prose_[i - 1]) && prose_[i + 1] != U' '))) {
+                report(caption_colon_rule,
+                       quoted(prose_.substr(i, 2)) + ": write " + write + " and the value");
+            }
+        }
+    }
+
+    // "。。", "？。", "完了しました 。", a final "！".
+    void sentence_marks()
+    {
+        if (!japanese_)
+            return;
+        const auto ends = [this](char32_t c) {
+            return rules_.sentence_marks.find(c) != std::u32string::npos;
+        };
+        for (std::size_t i = 1; i < prose_.size(); ++i) {
+            if (!ends(prose_[i]))
+                continue;
+            if (ends(prose_[i - 1])) {
+                const std::u32string one(1, prose_[i] == U'？' ? prose_[i] : prose_[i - 1]);
+                report(sentence_mark_rule,
+                       quoted(prose_.substr(i - 1, 2)) + ": end the sentence once: write " + quoted(one));
+            } else if (prose_[i - 1] == U' ' || prose_[i - 1] == U'\u3000') {
+                std::size_t word = i - 1;
+                while (word > 0 && (prose_[word - 1] == U' ' || prose_[word - 1] == U'\u3000'))
+                    --word;
+                const std::size_t from = word > 4 ? word - 4 : 0;
+                report(sentence_mark_rule, quoted(prose_.substr(from, i + 1 - from)) + ": write " +
+                                               quoted(prose_.substr(from, word - from) + prose_[i]));
+            }
+        }
+        if (!end_.empty())
+            for (const auto& m : rules_.final_marks)
+                if (end_.back() == m.mark)
+                    report(sentence_mark_rule, "the text ends with " + quoted(std::u32string(1, m.mark)) +
+                                                   ": write \"" + m.write + "\"");
+    }
+
+    // A name in prose is quoted with 「」: "文字「%c」", not "文字'%c'".
+    void quotation()
+    {
+        if (!japanese_ || rules_.quote_open.empty())
+            return;
+        for (const auto& q : rules_.quotes_avoid) {
+            const std::size_t open = prose_.find(q.open);
+            if (open == std::u32string::npos)
+                continue;
+            const std::size_t close = prose_.find(q.close, open + 1);
+            if (close == std::u32string::npos || close == open + 1 ||
+                prose_.find(U'\n', open) < close)
+                continue;
+            const std::u32string name = prose_.substr(open + 1, close - open - 1);
+            report(quotation_rule, quoted(prose_.substr(open, close + 1 - open)) + ": write " +
+                                       quoted(decode_valid_utf8(rules_.quote_open) + name +
+                                              decode_valid_utf8(rules_.quote_close)));
+        }
     }
 
     void endings()
@@ -375,7 +621,10 @@ private:
     std::u32string whole_, prose_;
     std::u32string_view end_;
     bool japanese_ = false, sentence_ = false;
+    std::size_t first_japanese_ = 0;
     std::vector<Placeholder> placeholders_;
+    std::vector<Span> fixed_;    // the host's fixed forms: "%2)", "%で"
+    std::vector<bool> excused_;  // choices and fixed forms, no prose
 };
 
 } // namespace
