@@ -75,6 +75,8 @@ std::vector<TextCase> text_cases()
         {1000, "ボリューム%sのサイズ(%lu-%lu MB)を入力してください。", {}},
         {1000, "SCSI ID(0-%u)を入力してください。", {}},
         {1000, "値(1/2/3)を変更しますか？", {}},
+        {1000, "上書きしますか(Y/N)？", {}},
+        {1000, "値 (注) を変更します。値(1/2/3)を入力してください。", {"full-width"}},
         {1000, "値(1/2/3)を変更しました。", {"full-width"}},
         {1000, "値 (1/2/3)を入力してください。", {"full-width"}},
         {1000, "値(1、2)を入力してください。", {"full-width"}},
@@ -217,6 +219,9 @@ TEST(StyleCheck, AFindingNamesThePreferredForm)
         {"警告：書き込み中です。", "\"：\" after a caption: write \": \""},
         {"文字'%c'です。", "\"'%c'\": write \"「%c」\""},
         {"16 ビットです。", "\"16 ビット\": write \"16ビット\""},
+        {"サイズを入力してください(1/2/3)", "the statement ends with \"ください\" before a parenthesis: "
+                                          "end it with \"ください。\", or put the parenthesis after the "
+                                          "word it belongs to (\"サイズ(1/2/3)を入力してください。\")"},
     };
     for (const auto& c : cases) {
         const auto findings = tnlang::tools::catalog::lint({{1000, 3, c.text}}, ja_rules());

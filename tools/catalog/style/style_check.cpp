@@ -382,8 +382,10 @@ private:
         for (std::size_t open = prose_.find(U'('); open != std::u32string::npos;
              open = prose_.find(U'(', open + 1)) {
             const std::size_t close = prose_.find(U')', open);
-            if (close == std::u32string::npos || open == 0 || prose_[open - 1] == U' ')
+            if (close == std::u32string::npos)
                 break;
+            if (open == 0 || prose_[open - 1] == U' ')
+                continue;
             const std::u32string_view inside = std::u32string_view(prose_).substr(open + 1, close - open - 1);
             const bool offers = inside.find_first_of(rules_.choice_marks) != std::u32string_view::npos;
             const bool prose_inside = std::any_of(inside.begin(), inside.end(), [](char32_t c) {
@@ -530,8 +532,9 @@ private:
             if (const auto* e = ending_of(bare, rules_.statement_endings))
                 report(statement_ending_rule,
                        "the statement ends with " + quoted(*e) +
-                           " and a parenthesis: put the parenthesis before " + quoted(*e) +
-                           " and end with \"。\"");
+                           " before a parenthesis: end it with " + quoted(*e + U"。") +
+                           ", or put the parenthesis after the word it belongs to "
+                           "(\"サイズ(1/2/3)を入力してください。\")");
         if (const auto* e = ending_of(end_, rules_.progress_endings))
             report(progress_ending_rule, "the progress line ends with " + quoted(*e) +
                                              ": write " + quoted(*e + U"。"));
