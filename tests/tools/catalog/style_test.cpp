@@ -107,6 +107,7 @@ std::vector<TextCase> text_cases()
         {1000, "%d からトラック%dまで", {"particle-spacing"}},
         {1000, "フレーム %9ld から フレーム %9ld : %9ld フレーム", {}},
         {1000, "%lu ファイル", {}},
+        {1000, "セクタ%ldから %ldまでを消去しました。", {"placeholder-spacing"}}, // and before one
         // Endings by kind of text
         {1000, "ファイルが見つかりません", {"statement-ending"}},
         {1000, "[<track_nr>] :トラックを作成します", {"statement-ending"}},
