@@ -2,13 +2,14 @@
 #
 # tnlang_catalogue(TARGET SOURCE CONTRACT) makes the object library TARGET
 # holding TarnText generated from SOURCE; the generator refuses a source
-# that breaks CONTRACT, the host's argument contract.
+# that breaks CONTRACT, the host's argument contract, as it binds the texts
+# of TNLANG_LANGUAGE.
 function(tnlang_catalogue target source contract)
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/${target}/tarn_text.cpp)
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${target})
   add_custom_command(
     OUTPUT ${generated}
-    COMMAND tnlang_msggen ${source} ${contract} ${generated}
+    COMMAND tnlang_msggen --language ${TNLANG_LANGUAGE} ${source} ${contract} ${generated}
     DEPENDS tnlang_msggen ${source} ${contract}
     COMMENT "Compiling the message catalogue ${source}"
     VERBATIM)

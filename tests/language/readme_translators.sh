@@ -97,6 +97,12 @@ expect() {
 expect $'트랙 7이(가) 너무 짧습니다.\n4초(300섹터) 이상으로 하십시오.' "$prefix/bin/tnlangKO" show 130 7
 expect $'速度\n(-5 <= 값 <= 255)' "$prefix/bin/tnlangKO" show 1262 速度 -5 0xff
 expect '<missing>' "$prefix/bin/tnlangKO" show 0
+# The pseudo-directives %で and %2) belong to the Japanese texts: the Korean
+# ones leave them out, while ja.msg keeps them.
+expect '8배속으로 기록하는 중 버퍼 잔량 50%에서 Burnproof가 3회 작동했습니다.' "$prefix/bin/tnlangKO" show 898 8 50 3
+expect '리드인을 읽는 중 (섹터 5).' "$prefix/bin/tnlangKO" show 1120 5
+grep -q '^898 ".*%で' "$source_dir/src/catalog/ja.msg" || fail "ja.msg's 898 lost its %で"
+grep -q '^1120 ".*%2)' "$source_dir/src/catalog/ja.msg" || fail "ja.msg's 1120 lost its %2)"
 expect 'キャンセル' ./build/tools/tnlang/tnlang show 739
 expect '취소' ./build/tools/tnlang/tnlang --module "$korean" show 739
 

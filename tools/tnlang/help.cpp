@@ -92,7 +92,7 @@ std::string fill(std::string_view paragraph, std::size_t indent, std::size_t wid
 void write_overview(std::ostream& out)
 {
     out << "Usage: " << usage_head << "COMMAND [OPTIONS] [OPERANDS]\n\n"
-        << program_summary << "\n\nCommands:\n";
+        << fill(program_summary, 0, line_width) << "\n\nCommands:\n";
     for (const auto& command : command_table())
         write_term(out, command.name, command.summary);
     out << "\nOptions:\n";
