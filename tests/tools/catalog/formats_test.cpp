@@ -67,6 +67,46 @@ TEST(PoString, WritesOneQuotedLinePerLineOfText)
     }
 }
 
+// Laid out as gettext's msgcat lays the same strings out (each row's
+// "written" is msgcat's output), so that msgcat leaves an export as it is:
+// 79 columns, a Japanese or Korean text broken between its characters, an
+// English one at a space, never inside an escape nor, in a c-format
+// string, inside a directive; a word longer than a line stands alone.
+TEST(PoString, WrapsAsGettextsToolsDo)
+{
+    struct Row {
+        const char* keyword;
+        const char* text;
+        bool c_format;
+        const char* written;
+    };
+    const Row rows[] = {
+        {"msgid", "ファームウェア%sはサポートされていません。ファームウェアを更新してください。もう一度", true,
+         "msgid \"\"\n\"ファームウェア%sはサポートされていません。ファームウェアを更新してください。\"\n"
+         "\"もう一度\"\n"},
+        {"msgid", "ファームウェア%sはサポートされていません。ファームウェアを更新してください。", true,
+         "msgid \"\"\n\"ファームウェア%sはサポートされていません。ファームウェアを更新してください。\"\n"},
+        {"msgid", "Session %2d: track %2d:   start %.2d-%.2d-%.2d (LBN %6ld), %s, size %6ld and more words", true,
+         "msgid \"\"\n\"Session %2d: track %2d:   start %.2d-%.2d-%.2d (LBN %6ld), %s, size %6ld and \"\n"
+         "\"more words\"\n"},
+        {"msgstr", "トラック%dのサイズがセクタサイズの倍数ではありません (image file %s, Offset %-20s bytes)", true,
+         "msgstr \"\"\n\"トラック%dのサイズがセクタサイズの倍数ではありません (image file %s, Offset \"\n"
+         "\"%-20s bytes)\"\n"},
+        {"msgid", "a\"quoted\"\tword xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx end", false,
+         "msgid \"\"\n\"a\\\"quoted\\\"\\tword \"\n"
+         "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx \"\n"
+         "\"end\"\n"},
+        {"msgstr", "트랙 %d이(가) 너무 짧습니다. 4초(300섹터) 이상으로 하십시오. 트랙 %d이(가) 너무 짧습니다.\n두 번째 줄", true,
+         "msgstr \"\"\n\"트랙 %d이(가) 너무 짧습니다. 4초(300섹터) 이상으로 하십시오. 트랙 %d이(가) 너\"\n"
+         "\"무 짧습니다.\\n\"\n\"두 번째 줄\"\n"},
+    };
+    for (const auto& row : rows) {
+        std::ostringstream out;
+        write_po_string(out, row.keyword, row.text, row.c_format);
+        EXPECT_EQ(out.str(), row.written) << row.text;
+    }
+}
+
 TEST(PoString, ReadsEveryEscapeAndRefusesWhatIsNoString)
 {
     struct Row {

@@ -109,10 +109,10 @@ void write_header(std::ostream& out, const std::string& module_path, const std::
         out << "#\n#, fuzzy\n";
     std::string fields = "Project-Id-Version: " + module + "\n";
     if (template_file)
+        // Left empty for msginit to fill in: gettext's placeholders
+        // ("YEAR-MO-DA") would be checked as values by msgfmt -c.
         fields += "Report-Msgid-Bugs-To: \nPOT-Creation-Date: " + creation_date() +
-                  "\nPO-Revision-Date: YEAR-MO-DA HO:MI+ZONE\n"
-                  "Last-Translator: FULL NAME <EMAIL@ADDRESS>\n"
-                  "Language-Team: LANGUAGE <LL@li.org>\nLanguage: \n";
+                  "\nPO-Revision-Date: \nLast-Translator: \nLanguage-Team: \nLanguage: \n";
     else
         fields += "PO-Revision-Date: \nLast-Translator: \nLanguage-Team: \nLanguage: " + language + "\n";
     fields += "MIME-Version: 1.0\n"
@@ -145,11 +145,14 @@ void export_po(const Catalogue& catalogue, const PoExport& what, std::ostream& o
         const auto recorded = build_source_label(label);
         if (recorded && recorded->text == text)
             out << "#: " << build_source_name << ':' << recorded->line << '\n';
-        if (const char* flag = format_flag(text))
+        const char* flag = format_flag(text);
+        if (flag != nullptr)
             out << "#, " << flag << '\n';
+        const bool c_format = flag != nullptr && std::string_view(flag) == "c-format";
         out << "msgctxt \"" << label << "\"\n";
-        tools::catalog::write_po_string(out, "msgid", text);
-        tools::catalog::write_po_string(out, "msgstr", what.filled && !template_file ? text : std::string_view{});
+        tools::catalog::write_po_string(out, "msgid", text, c_format);
+        tools::catalog::write_po_string(out, "msgstr",
+                                        what.filled && !template_file ? text : std::string_view{}, c_format);
     }
 }
 
