@@ -23,6 +23,12 @@ if(NOT TNLANG_LANGUAGE STREQUAL "JP" AND TNLANG_MESSAGE_SOURCE STREQUAL "${CMAKE
   message(FATAL_ERROR "TNLANG_LANGUAGE=${TNLANG_LANGUAGE} needs its own message source: "
                       "-DTNLANG_MESSAGE_SOURCE=FILE.msg (tnlang export or tnlang import makes one)")
 endif()
+if(TNLANG_MESSAGE_SOURCE MATCHES "\\.[pP][oO][tT]?$")
+  get_filename_component(tnlang_po_stem "${TNLANG_MESSAGE_SOURCE}" NAME_WE)
+  message(FATAL_ERROR "TNLANG_MESSAGE_SOURCE ${TNLANG_MESSAGE_SOURCE} is a PO file, but the build "
+                      "takes a gencat message source: make one first with "
+                      "tnlang import ${TNLANG_MESSAGE_SOURCE} -o ${tnlang_po_stem}.msg")
+endif()
 if(NOT EXISTS "${TNLANG_MESSAGE_SOURCE}")
   message(FATAL_ERROR "TNLANG_MESSAGE_SOURCE ${TNLANG_MESSAGE_SOURCE} does not exist")
 endif()

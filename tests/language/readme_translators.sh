@@ -76,6 +76,12 @@ grep -qx '66 ""' ko.msg || fail "ko.msg does not keep the empty text of label 66
 # The KO build has no style rules of its own, and its tnlang knows its module.
 [[ $(./build-ko/tools/tnlang/tnlangKO lint ko.msg) == *"no style rules were given"* ]] ||
   fail "the KO build's lint holds the texts to style rules it was not given"
+# The Japanese tnlang holds Korean texts to no Japanese rule when told their
+# language.
+[[ $(./build/tools/tnlang/tnlang lint --language ko ko.msg) == *"no style rules were given for the language ko"* ]] ||
+  fail "the Japanese tnlang's lint --language ko holds Korean texts to the Japanese rules"
+[[ $(./build-ko/tools/tnlang/tnlangKO --help | tr -s ' \n' '  ') == *"Usage: tnlangKO "*"libtnlangKO, the module of the language ko"* ]] ||
+  fail "tnlangKO --help does not name its module and language"
 ./build-ko/tools/tnlang/tnlangKO export --format po >ko-own.po
 grep -qx '"Language: ko\\n"' ko-own.po || fail "the KO module's own PO export does not give the language ko"
 

@@ -17,6 +17,32 @@ bool reads_argument(std::string_view directive)
     return format::argument_of(parsed.conversion) != format::Argument::none;
 }
 
+namespace {
+
+// What the engine writes for an unrecognised directive d whose parse
+// stopped at end: its padding, then the text from end on (shown bytes).
+std::string seen_of(const format::Directive& d, const char* end, std::size_t shown)
+{
+    std::string seen;
+    if (!d.left_justify && d.width > d.precision)
+        seen.assign(std::min<std::uint32_t>(d.width - d.precision, 300), ' ');
+    if (*end != '%')
+        seen.append(end, shown);
+    return seen;
+}
+
+} // namespace
+
+std::string shown_as(std::string_view directive)
+{
+    const std::string terminated(directive);
+    if (terminated.empty() || terminated[0] != '%')
+        return terminated;
+    format::Directive parsed;
+    const char* const end = format::parse_directive(terminated.c_str() + 1, parsed);
+    return seen_of(parsed, end, std::strlen(end));
+}
+
 Directives argument_directives(const Directives& directives)
 {
     Directives found;
@@ -66,11 +92,7 @@ std::vector<std::string> directive_warnings(std::string_view text, const LabelCo
         if (std::find(expected.directives.begin(), expected.directives.end(), written) !=
             expected.directives.end())
             return;
-        std::string seen;
-        if (!d.left_justify && d.width > d.precision)
-            seen.assign(std::min<std::uint32_t>(d.width - d.precision, 300), ' ');
-        if (*end != '%')
-            seen.append(end, shown);
+        const std::string seen = seen_of(d, end, shown);
         warnings.push_back("\"" + written + "\" is no directive of the module's engine: it drops \"" +
                            std::string(start, end) + "\" and the reader sees \"" + seen + "\"");
     });

@@ -21,6 +21,11 @@ namespace tnlang::tools::catalog {
 // argument.
 bool reads_argument(std::string_view directive);
 
+// What the reader sees of a directive that the engine does not recognise,
+// written as directives_of() writes it: the width's padding and the
+// character that ended it ("%で" shows "で", "%2)" shows "  )").
+std::string shown_as(std::string_view directive);
+
 // The directives of the list that read an argument, in order.
 Directives argument_directives(const Directives& directives);
 

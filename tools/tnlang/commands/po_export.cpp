@@ -52,15 +52,12 @@ std::vector<std::string> arguments_comment(long label)
             text += (i == 0 ? "" : "; ") + passed[i] + " " + argument_kind(passed[i]);
         lines.push_back(text + ".");
     }
-    std::vector<std::string> pseudo;
-    std::copy_if(listed.begin(), listed.end(), std::back_inserter(pseudo),
-                 [](const std::string& d) { return !tools::catalog::reads_argument(d); });
-    if (!pseudo.empty())
-        lines.push_back(tools::catalog::describe(pseudo) +
-                        (pseudo.size() == 1 ? " reads" : " read") +
-                        " no argument: the engine drops the % and what it parsed and shows the "
-                        "rest as text; it belongs to the Japanese text, and a translation may "
-                        "leave it out.");
+    // The pseudo-directives, which the host's Japanese texts carry.
+    for (const auto& d : listed)
+        if (!tools::catalog::reads_argument(d))
+            lines.push_back(d + " reads no argument: the module shows it as \"" +
+                            tools::catalog::shown_as(d) +
+                            "\", a piece of the Japanese text; a translation may leave it out.");
     return lines;
 }
 
