@@ -111,5 +111,9 @@ grep -q '^898 ".*%で' "$source_dir/src/catalog/ja.msg" || fail "ja.msg's 898 lo
 grep -q '^1120 ".*%2)' "$source_dir/src/catalog/ja.msg" || fail "ja.msg's 1120 lost its %2)"
 expect 'キャンセル' ./build/tools/tnlang/tnlang show 739
 expect '취소' ./build/tools/tnlang/tnlang --module "$korean" show 739
+# The Japanese tnlang holds the Korean module to the Korean binding of the
+# contract, which it reads from the module's name.
+./build/tools/tnlang/tnlang --module "$korean" check >/dev/null ||
+  fail "the Japanese tnlang's check refuses the Korean module"
 
 echo "the README's translator commands build and install a Korean module"

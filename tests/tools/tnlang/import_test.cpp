@@ -319,8 +319,9 @@ TEST(PoImport, BindsAnotherLanguageOnlyToTheDirectivesThatReadAnArgument)
         const TemporaryFile po("korean.po", po_with(entry, row.label, row.label, "ko"));
         const Imported result = imported(po);
         EXPECT_EQ(result.status, row.accepted ? 0 : exit_failure) << row.name << ": " << result.errors;
-        if (row.accepted)
-            EXPECT_EQ(result.out.find("warning"), std::string::npos) << row.name;
+        if (row.accepted) {
+            EXPECT_EQ(result.errors.find("warning"), std::string::npos) << row.name << ": " << result.errors;
+        }
     }
 }
 
@@ -422,6 +423,21 @@ TEST(PoImport, ReplacesTheOutputFileOnlyWhenTheImportSucceeds)
     ASSERT_EQ(done.status, 0) << done.errors;
     EXPECT_EQ(done.out, "");
     EXPECT_EQ(imported_text(file_bytes(output.path()), 130), "<missing>");
+}
+
+} // namespace
+
+namespace {
+
+// Whether a label has nothing to translate is the source's to say: an
+// entry with an empty msgid for a label with a text is no reason to give
+// the label the empty text.
+TEST(PoImport, AnEmptyMsgidDoesNotEmptyALabelThatHasAText)
+{
+    const TemporaryFile po("empty_msgid.po", po_with("\nmsgctxt \"130\"\nmsgid \"\"\nmsgstr \"\"\n", 130, 130));
+    const Imported result = imported(po);
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(texts_of_source(result.out, "imported").at(130), "<missing>");
 }
 
 } // namespace

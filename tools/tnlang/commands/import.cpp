@@ -86,12 +86,14 @@ std::optional<std::string_view> current_text(long label)
 }
 
 // A label with nothing to translate: its text is empty in every language.
+// The build's source says so; an entry's empty msgid only where the source
+// does not give the label.
 bool has_empty_source(long label, const PoEntry* entry)
 {
-    if (entry != nullptr && entry->id.empty())
-        return true;
     const auto current = current_text(label);
-    return current && current->empty();
+    if (current)
+        return current->empty();
+    return entry != nullptr && entry->id.empty();
 }
 
 bool starts_with_newline(std::string_view text) { return !text.empty() && text.front() == '\n'; }
