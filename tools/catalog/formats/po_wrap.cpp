@@ -223,28 +223,10 @@ std::vector<std::string> wrap_po_string(std::string_view escaped, bool c_format)
                     for (cut = i; cut < segment.size() && !breaks[cut]; ++cut) {
                     }
             }
-            std::string line;
-            for (std::size_t k = start; k < cut; ++k) {
-                char32_t c = segment[k];
-                char bytes[4];
-                std::size_t n = 0;
-                if (c < 0x80) {
-                    bytes[n++] = static_cast<char>(c);
-                } else if (c < 0x800) {
-                    bytes[n++] = static_cast<char>(0xC0 | (c >> 6));
-                    bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
-                } else if (c < 0x10000) {
-                    bytes[n++] = static_cast<char>(0xE0 | (c >> 12));
-                    bytes[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                    bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
-                } else {
-                    bytes[n++] = static_cast<char>(0xF0 | (c >> 18));
-                    bytes[n++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-                    bytes[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                    bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
-                }
-                line.append(bytes, n);
-            }
+            // wchar_t holds a code point here, as everywhere the tools run.
+            const std::wstring units(segment.begin() + static_cast<std::ptrdiff_t>(start),
+                                     segment.begin() + static_cast<std::ptrdiff_t>(cut));
+            std::string line = utf8_from_wide(units.data(), units.size());
             lines.push_back(std::move(line));
             start = cut;
         }
