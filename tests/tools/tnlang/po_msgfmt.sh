@@ -49,6 +49,10 @@ if msgfmt -c --check-format -o /dev/null changed.po 2>/dev/null; then
   fail "msgfmt -c accepts a changed directive in a c-format entry"
 fi
 
+# Language codes in small letters, as gettext writes them; a region stays.
+"$TNLANG" export --format po --language KO | grep -x '"Language: ko\\n"' >/dev/null || fail "--language KO is not written ko"
+"$TNLANG" export --format po --language PT_BR | grep -x '"Language: pt_BR\\n"' >/dev/null || fail "--language PT_BR is not written pt_BR"
+
 # ---- the template -----------------------------------------------------------
 grep -qx '"POT-Creation-Date: 1970-01-01 00:00+0000\\n"' template.pot || fail "the template has no POT-Creation-Date"
 grep -qx '"Plural-Forms: nplurals=1; plural=0;\\n"' template.pot || fail "the template has no Plural-Forms"

@@ -75,6 +75,15 @@ int run_export(const Invocation& invocation, std::ostream& out)
         what.kind = format == "pot" ? PoExport::Kind::template_file : PoExport::Kind::translation;
         what.filled = invocation.has("--filled");
         what.language = invocation.value("--language");
+        // The language in small letters, as gettext writes it: KO is ko,
+        // pt_BR stays pt_BR.
+        if (what.language)
+            std::transform(what.language->begin(),
+                           what.language->begin() + static_cast<std::ptrdiff_t>(
+                                                        std::min(what.language->find_first_of("_@"),
+                                                                 what.language->size())),
+                           what.language->begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         what.module_path = module_path;
         export_po(catalogue, what, to);
     }
