@@ -5,7 +5,6 @@
 #include <charconv>
 #include <iostream>
 #include <map>
-#include <set>
 #include <sstream>
 
 #include "catalog/check/diagnostics.hpp"
