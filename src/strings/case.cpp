@@ -26,8 +26,8 @@ namespace blocks = tnlang::strings::blocks;
 // at a time.
 constexpr std::size_t units_one_at_a_time = 16;
 
-// Maps s[i] for each i from `from` while unit(i) says it is no terminator;
-// returns where it stopped: at the terminator, or at `from` + limit.
+// Maps s[i] for each i from `from` up to the terminator, at most limit
+// units; returns where it stopped: at the terminator, or at `from` + limit.
 template <class Unit, class Map>
 std::size_t map_while_unterminated(Unit* s, std::size_t from, std::size_t limit, Map map)
 {
@@ -108,8 +108,13 @@ extern "C" char* st_strlower(char* s) TNLANG_NOEXCEPT
 // no locale and goes a block at a time.
 extern "C" wchar_t* st_wstrupper(wchar_t* s) TNLANG_NOEXCEPT
 {
-    const auto upper = [](wchar_t c) { return ascii::is_lower(code_of(c)) ? wchar_t(c - 0x20) : c; };
-    const std::size_t head = map_while_unterminated(s, 0, units_one_at_a_time, upper);
+    // The first units store only what changes, which measured faster on
+    // short strings than storing every unit.
+    std::size_t head = 0;
+    for (; head < units_one_at_a_time && s[head] != L'\0'; ++head) {
+        if (ascii::is_lower(code_of(s[head])))
+            s[head] = static_cast<wchar_t>(s[head] - 0x20);
+    }
     if (s[head] != L'\0')
         blocks::upper_ascii_wide(s + head, std::wcslen(s + head));
     return s;
