@@ -5,8 +5,10 @@
 // threads against mbstowcs.
 #include <benchmark/benchmark.h>
 
+#if TNLANG_HAVE_LIBBSD
 #include <bsd/string.h>
 #include <bsd/wchar.h>
+#endif
 
 #include <atomic>
 #include <cctype>
@@ -37,6 +39,7 @@ constexpr double at_most_peer = 1.0;
 
 void register_copies()
 {
+#if TNLANG_HAVE_LIBBSD
     rows("st_strcpy", "strlcpy", no_goal, at_most_peer, [](Texts& t) {
         const auto size = static_cast<unsigned>(t.edit.size());
         return std::pair{[&t, size] { benchmark::DoNotOptimize(st_strcpy(t.edit.data(), opaque(t.narrow.c_str()), size)); },
@@ -61,6 +64,7 @@ void register_copies()
         return std::pair{[&t, half, size] { t.wide_edit[half] = L'\0'; benchmark::DoNotOptimize(st_wstrcat_max(t.wide_edit.data(), opaque(t.wide.c_str() + half), size)); },
                          [&t, half, size] { t.wide_edit[half] = L'\0'; benchmark::DoNotOptimize(wcslcat(t.wide_edit.data(), opaque(t.wide.c_str() + half), size)); }};
     });
+#endif
     // A field of the whole text's width from its first half.
     rows("st_strcpy_padd", "strnlen + memcpy + memset", no_goal, at_most_peer, [](Texts& t) {
         const auto width = static_cast<unsigned>(t.narrow.size());
