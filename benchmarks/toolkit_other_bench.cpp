@@ -190,6 +190,104 @@ void register_edits()
     });
 }
 
+// The wide and remaining forms of the entries above.
+void register_more()
+{
+    rows("st_isnumber", "strspn", no_goal, at_most_peer, [](Texts& t) {
+        return std::pair{[&t] { benchmark::DoNotOptimize(st_isnumber(opaque(t.digits.c_str()))); },
+                         [&t] { const char* s = opaque(t.digits.c_str()); benchmark::DoNotOptimize(s[std::strspn(s, "0123456789-")] == '\0'); }};
+    });
+    rows("st_wisdigit", "a loop", no_goal, at_most_peer, [](Texts& t) {
+        return std::pair{[&t] { benchmark::DoNotOptimize(st_wisdigit(opaque(t.wide_digits.c_str()))); },
+                         [&t] { benchmark::DoNotOptimize(every_unit(opaque(t.wide_digits.c_str()), [](wint_t c) { return c >= L'0' && c <= L'9'; })); }};
+    });
+    rows("st_wreplace_char", "a loop", no_goal, at_most_peer, [](Texts& t) {
+        return std::pair{[&t] { benchmark::DoNotOptimize(st_wreplace_char(opaque(t.wide_edit.data()), ',', ';')); },
+                         [&t] { for (wchar_t* s = opaque(t.wide_edit.data()); *s; ++s) if (*s == L',') *s = L';'; }};
+    });
+    rows("st_trim_charW", "wcsspn + wcslen + loop + wmemcpy", no_goal, at_most_peer, [](Texts& t) {
+        return std::pair{[&t] { benchmark::DoNotOptimize(st_trim_charW(L' ', t.wide_edit.data(), opaque(t.wide_padded.c_str()), 3)); },
+                         [&t] {
+                             const wchar_t* src = opaque(t.wide_padded.c_str());
+                             const std::size_t from = std::wcsspn(src, L" ");
+                             std::size_t to = std::wcslen(src);
+                             while (to > from && src[to - 1] == L' ')
+                                 --to;
+                             std::wmemcpy(t.wide_edit.data(), src + from, to - from);
+                             t.wide_edit[to - from] = L'\0';
+                         }};
+    });
+    rows("st_adapt_length", "strnlen + memset", no_goal, at_most_peer, [](Texts& t) {
+        const auto size = static_cast<unsigned>(t.edit.size());
+        const std::size_t half = t.narrow.size() / 2;
+        return std::pair{[&t, size, half] { t.edit[half] = '\0'; benchmark::DoNotOptimize(st_adapt_length(opaque(t.edit.data()), size)); },
+                         [&t, size, half] {
+                             t.edit[half] = '\0';
+                             char* s = opaque(t.edit.data());
+                             const std::size_t n = strnlen(s, size - 1);
+                             std::memset(s + n, ' ', size - 1 - n);
+                             s[size - 1] = '\0';
+                         }};
+    });
+    rows("st_wcenter_string", "wcsnlen + wmemset + wmemcpy", no_goal, at_most_peer, [](Texts& t) {
+        const auto size = static_cast<unsigned>(t.wide_edit.size());
+        return std::pair{[&t, size] { benchmark::DoNotOptimize(st_wcenter_string(t.wide_edit.data(), opaque(t.wide_half.c_str()), size)); },
+                         [&t, size] {
+                             const wchar_t* src = opaque(t.wide_half.c_str());
+                             const std::size_t n = wcsnlen(src, size - 1);
+                             std::wmemset(t.wide_edit.data(), L' ', size - 1);
+                             std::wmemcpy(t.wide_edit.data() + (size - 1 - n) / 2, src, n);
+                             t.wide_edit[size - 1] = L'\0';
+                         }};
+    });
+    rows("st_skip_trailing_spaces", "strlen + loop", no_goal, at_most_peer, [](Texts& t) {
+        return std::pair{[&t] { st_skip_trailing_spaces(opaque(t.edit.data())); },
+                         [&t] {
+                             char* s = opaque(t.edit.data());
+                             std::size_t n = std::strlen(s);
+                             while (n > 1 && s[n - 1] == ' ')
+                                 s[--n] = '\0';
+                         }};
+    });
+    rows("st_strdup", "strdup", no_goal, at_most_peer, [](Texts& t) {
+        return std::pair{[&t] { std::free(st_strdup(opaque(t.narrow.c_str()))); },
+                         [&t] { std::free(strdup(opaque(t.narrow.c_str()))); }};
+    });
+    rows("st_wstrdup", "wcslen + malloc + wmemcpy", no_goal, at_most_peer, [](Texts& t) {
+        return std::pair{[&t] { std::free(st_wstrdup(opaque(t.wide.c_str()))); },
+                         [&t] {
+                             const wchar_t* s = opaque(t.wide.c_str());
+                             const std::size_t n = std::wcslen(s) + 1;
+                             auto* copy = static_cast<wchar_t*>(std::malloc(n * sizeof(wchar_t)));
+                             std::wmemcpy(copy, s, n);
+                             benchmark::DoNotOptimize(copy);
+                             std::free(copy);
+                         }};
+    });
+    rows("st_get_longest_word", "memchr loop", no_goal, at_most_peer, [](Texts& t) {
+        const auto length = static_cast<unsigned>(t.narrow.size());
+        return std::pair{[&t, length] { unsigned n = length; benchmark::DoNotOptimize(st_get_longest_word(opaque(t.narrow.c_str()), &n)); },
+                         [&t, length] {
+                             const char* s = opaque(t.narrow.c_str());
+                             const char* const end = s + length;
+                             const char* best = s;
+                             std::size_t best_length = 0;
+                             for (const char* word = s;;) {
+                                 const char* space = static_cast<const char*>(std::memchr(word, ' ', static_cast<std::size_t>(end - word)));
+                                 const char* word_end = space != nullptr ? space : end;
+                                 if (static_cast<std::size_t>(word_end - word) > best_length) {
+                                     best = word;
+                                     best_length = static_cast<std::size_t>(word_end - word);
+                                 }
+                                 if (space == nullptr)
+                                     break;
+                                 word = space + 1;
+                             }
+                             benchmark::DoNotOptimize(best);
+                         }};
+    });
+}
+
 // --- conversions from many threads -----------------------------------------
 
 // The same 16000 conversions of the 10-unit text made by `threads` threads
@@ -244,6 +342,7 @@ const bool registered = [] {
     register_copies();
     register_classes();
     register_edits();
+    register_more();
     register_threads();
     return true;
 }();

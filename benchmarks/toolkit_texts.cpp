@@ -63,6 +63,9 @@ Texts make(std::size_t units)
     t.wide_tokens = cycled<wchar_t>("track 01,disc 2, image ", units);
     t.half = t.narrow.substr(0, units / 2);
     t.padded = "  " + t.narrow + "  ";
+    t.wide_half = t.wide.substr(0, units / 2);
+    t.wide_digits = cycled<wchar_t>("0123456789", units);
+    t.wide_padded = L"  " + t.wide + L"  ";
     t.wide_work.resize(t.wide_tokens.size() + 1);
     t.utf8 = utf8_of(t.wide);
     t.edit.assign(t.narrow.c_str(), t.narrow.c_str() + t.narrow.size() + 1);

@@ -29,6 +29,9 @@ struct Texts {
     std::wstring wide_spaces;
     std::wstring wide_tokens;  // words split by spaces and commas
     std::string half;          // the first half of narrow
+    std::wstring wide_half;    // the first half of wide
+    std::wstring wide_digits;  // '0'..'9' only
+    std::wstring wide_padded;  // wide between two spaces on each side
     std::string padded;        // narrow between two spaces on each side
     std::vector<wchar_t> wide_work; // room for wide_tokens and its NUL
     std::vector<char> edit;        // a writable copy of narrow and its NUL
