@@ -1,6 +1,6 @@
 // How the cost of _tswprintf grows with the length of its output: a format of
-// literal text only, and one "%s" (a long path) in a short text, at 10 to
-// 1000 units of output.  Each against the C library's swprintf and against a
+// literal text only, one "%s" (a long path) in a short text, and the same
+// with the path as narrow text ("%hs"), at 10 to 1000 units of output.  Each against the C library's swprintf and against a
 // plain wmemcpy of the same output, the least any formatter could cost.
 #include <benchmark/benchmark.h>
 
@@ -37,33 +37,46 @@ std::wstring repeated(const std::wstring& piece, std::size_t units)
     return s;
 }
 
+enum class Kind { literal, wide_string, narrow_string };
+constexpr Kind kinds[] = {Kind::literal, Kind::wide_string, Kind::narrow_string};
+
 struct ScalingCase {
     std::wstring format;      // for _tswprintf
     std::wstring peer_format; // the same for swprintf
-    std::wstring path;        // the %s argument, empty for literal text
+    const wchar_t* wide;      // the path, if a wide one
+    const char* narrow;       // the path, if a narrow one
     std::wstring output;      // what both write
 };
 
 ScalingCase literal_case(std::size_t units)
 {
     const std::wstring text = repeated(sample_text(), units);
-    return {text, text, L"", text};
+    return {text, text, nullptr, nullptr, text};
 }
 
-// "[" and "] done" around the path: five units of text, the rest path.
-ScalingCase string_case(std::size_t units)
+// "[" and "] done" around the path: five units of text, the rest path.  The
+// narrow path is ASCII, which both engines widen alike.
+ScalingCase string_case(Kind kind, std::size_t units)
 {
+    static std::vector<std::wstring> wide_paths;
+    static std::vector<std::string> narrow_paths;
+    wide_paths.reserve(std::size(lengths));
+    narrow_paths.reserve(std::size(lengths));
     const std::wstring path = repeated(L"/media/disc1/BDMV/STREAM/00012.m2ts/", units - 5);
-    return {L"[%s] done", L"[%ls] done", path, L"[" + path + L"] done"};
+    const std::wstring output = L"[" + path + L"] done";
+    if (kind == Kind::wide_string)
+        return {L"[%s] done", L"[%ls] done", wide_paths.emplace_back(path).c_str(), nullptr, output};
+    return {L"[%hs] done", L"[%s] done", nullptr, narrow_paths.emplace_back(path.begin(), path.end()).c_str(),
+            output};
 }
 
-const ScalingCase& scaling_case(bool with_string, int units)
+const ScalingCase& scaling_case(Kind kind, int units)
 {
-    static std::vector<ScalingCase> cases[2];
-    std::vector<ScalingCase>& made = cases[with_string ? 1 : 0];
+    static std::vector<ScalingCase> cases[std::size(kinds)];
+    std::vector<ScalingCase>& made = cases[static_cast<int>(kind)];
     if (made.empty())
         for (const int length : lengths)
-            made.push_back(with_string ? string_case(length) : literal_case(length));
+            made.push_back(kind == Kind::literal ? literal_case(length) : string_case(kind, length));
     return made[static_cast<std::size_t>(std::find(std::begin(lengths), std::end(lengths), units) -
                                          std::begin(lengths))];
 }
@@ -72,13 +85,16 @@ wchar_t out[buffer_units];
 
 void tnlang_once(const ScalingCase& c)
 {
-    benchmark::DoNotOptimize(_tswprintf(out, buffer_units, c.format.c_str(), c.path.c_str()));
+    benchmark::DoNotOptimize(c.narrow != nullptr ? _tswprintf(out, buffer_units, c.format.c_str(), c.narrow)
+                                                 : _tswprintf(out, buffer_units, c.format.c_str(), c.wide));
     benchmark::ClobberMemory();
 }
 
 void swprintf_once(const ScalingCase& c)
 {
-    benchmark::DoNotOptimize(std::swprintf(out, buffer_units, c.peer_format.c_str(), c.path.c_str()));
+    benchmark::DoNotOptimize(c.narrow != nullptr
+                                 ? std::swprintf(out, buffer_units, c.peer_format.c_str(), c.narrow)
+                                 : std::swprintf(out, buffer_units, c.peer_format.c_str(), c.wide));
     benchmark::ClobberMemory();
 }
 
@@ -98,9 +114,9 @@ bool writes_the_output(Once once, const ScalingCase& c)
     return c.output == out;
 }
 
-void scaling_single(benchmark::State& state, bool with_string, int units, Once once)
+void scaling_single(benchmark::State& state, Kind kind, int units, Once once)
 {
-    const ScalingCase& c = scaling_case(with_string, units);
+    const ScalingCase& c = scaling_case(kind, units);
     if (!writes_the_output(once, c)) {
         state.SkipWithError("the output differs");
         return;
@@ -113,9 +129,9 @@ void scaling_single(benchmark::State& state, bool with_string, int units, Once o
 // Both contenders in turn, which goes first changing every time; each
 // iteration gives one ratio of the two times, and the median of those ratios
 // is what a busy machine disturbs least.
-void scaling_paired(benchmark::State& state, bool with_string, int units, Once peer, double goal)
+void scaling_paired(benchmark::State& state, Kind kind, int units, Once peer, double goal)
 {
-    const ScalingCase& c = scaling_case(with_string, units);
+    const ScalingCase& c = scaling_case(kind, units);
     if (!writes_the_output(tnlang_once, c) || !writes_the_output(peer, c)) {
         state.SkipWithError("the output differs");
         return;
@@ -143,44 +159,48 @@ void scaling_paired(benchmark::State& state, bool with_string, int units, Once p
     state.counters["pairs"] = static_cast<double>(ratios.size());
 }
 
-std::string row(bool with_string, int units)
+std::string row(Kind kind, int units)
 {
-    return std::string(with_string ? "scaling, one %s in a short text, " : "scaling, literal text only, ") +
-           std::to_string(units) + " units";
+    const char* const what[] = {"scaling, literal text only, ", "scaling, one %s in a short text, ",
+                                "scaling, one narrow %hs in a short text, "};
+    return what[static_cast<int>(kind)] + std::to_string(units) + " units";
 }
 
 // The goals, as a share of the peer's time: literal text at most 0.30 of
 // swprintf at every length; one %s at most 0.50 up to 100 units and below
-// swprintf's time beyond; at 1000 units at most twice a wmemcpy.
-double swprintf_goal(bool with_string, int units)
+// swprintf's time beyond; at 1000 units at most twice a wmemcpy.  The narrow
+// rows show the narrow path and have no goal.
+double swprintf_goal(Kind kind, int units)
 {
-    if (!with_string)
+    if (kind == Kind::narrow_string)
+        return 0;
+    if (kind == Kind::literal)
         return 0.30;
     return units <= 100 ? 0.50 : 1.0;
 }
 
-double wmemcpy_goal(int units) { return units == 1000 ? 2.0 : 0; }
+double wmemcpy_goal(Kind kind, int units) { return kind != Kind::narrow_string && units == 1000 ? 2.0 : 0; }
 
 int register_scaling_rows()
 {
-    for (const bool with_string : {false, true})
+    for (const Kind kind : kinds)
         for (const int units : lengths) {
-            const std::string name = row(with_string, units);
-            benchmark::RegisterBenchmark((name + "/tnlang _tswprintf").c_str(), scaling_single, with_string, units,
+            const std::string name = row(kind, units);
+            benchmark::RegisterBenchmark((name + "/tnlang _tswprintf").c_str(), scaling_single, kind, units,
                                          tnlang_once);
-            benchmark::RegisterBenchmark((name + "/glibc swprintf").c_str(), scaling_single, with_string, units,
+            benchmark::RegisterBenchmark((name + "/glibc swprintf").c_str(), scaling_single, kind, units,
                                          swprintf_once);
-            benchmark::RegisterBenchmark((name + "/wmemcpy of the output").c_str(), scaling_single, with_string,
-                                         units, wmemcpy_once);
+            benchmark::RegisterBenchmark((name + "/wmemcpy of the output").c_str(), scaling_single, kind, units,
+                                         wmemcpy_once);
         }
-    for (const bool with_string : {false, true})
+    for (const Kind kind : kinds)
         for (const int units : lengths) {
-            const std::string name = row(with_string, units);
-            benchmark::RegisterBenchmark(("paired/" + name + ", against swprintf").c_str(), scaling_paired,
-                                         with_string, units, swprintf_once, swprintf_goal(with_string, units))
+            const std::string name = row(kind, units);
+            benchmark::RegisterBenchmark(("paired/" + name + ", against swprintf").c_str(), scaling_paired, kind,
+                                         units, swprintf_once, swprintf_goal(kind, units))
                 ->MinTime(0.5);
-            benchmark::RegisterBenchmark(("paired/" + name + ", against wmemcpy").c_str(), scaling_paired,
-                                         with_string, units, wmemcpy_once, wmemcpy_goal(units))
+            benchmark::RegisterBenchmark(("paired/" + name + ", against wmemcpy").c_str(), scaling_paired, kind,
+                                         units, wmemcpy_once, wmemcpy_goal(kind, units))
                 ->MinTime(0.5);
         }
     return 0;
