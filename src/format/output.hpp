@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "format/literal_run.hpp"
+#include "format/long_text.hpp"
 
 namespace tnlang::format {
 
@@ -65,16 +66,24 @@ public:
     }
 
     // Copies text up to its terminator, at most limit units, and returns the
-    // number copied.  Each unit is read only once the one before it proved
-    // to be text and within the limit, as the length count would read them.
-    // (Four units to a limit check measured no gain here: strings in the
-    // catalogue's texts are short.)
+    // number copied.  The first units are copied while looking for the
+    // terminator, each read only once the one before it proved to be text
+    // and within the limit: most strings of the catalogue's texts are short.
+    // A string still going after those is handed to copy_long_text, which
+    // measures the rest and copies it in bulk.
     template <class Unit, class Widen> std::uint32_t copy_text(const Unit* text, std::uint32_t limit, Widen widen)
     {
         const wchar_t* const first = at_;
-        for (; limit != 0 && *text != Unit(0); --limit)
+        std::uint32_t left = std::min(limit, fused_text_units);
+        for (; left != 0 && *text != Unit(0); --left)
             *at_++ = widen(*text++);
-        return static_cast<std::uint32_t>(at_ - first);
+        auto copied = static_cast<std::uint32_t>(at_ - first);
+        if (__builtin_expect(left == 0 && copied != limit, 0)) {
+            const auto rest = static_cast<std::uint32_t>(copy_long_text(at_, text, limit - copied));
+            at_ += rest;
+            copied += rest;
+        }
+        return copied;
     }
 
     void terminate() { *at_ = L'\0'; }
@@ -83,6 +92,9 @@ private:
     // Runs of up to this many blocks of four units are copied in the pass
     // that looks for their end.
     static constexpr int fused_literal_blocks = 4;
+    // Strings up to this many units are copied in the pass that looks for
+    // their terminator.
+    static constexpr std::uint32_t fused_text_units = 8;
 
     // '%' and the terminator are the only units at or below '%' that end a
     // run; one unsigned compare lets all others through (text beyond ASCII,
