@@ -13,9 +13,8 @@ inline bool ends_literal(wchar_t unit) { return unit == L'%' || unit == L'\0'; }
 // most limit of them, and returns the number copied.  Reads p no further
 // than a unit that the copy itself reads or the unit that ends the run, as
 // far as memory access can tell (see literal_run.cpp), and writes only the
-// units it copies.  Marked cold so that the short runs, which never get
-// here, keep the engine loop laid out for them.
-[[gnu::cold]] std::size_t copy_literal_run(wchar_t* out, const wchar_t* p, std::size_t limit);
+// units it copies.
+std::size_t copy_literal_run(wchar_t* out, const wchar_t* p, std::size_t limit);
 
 } // namespace tnlang::format
 
