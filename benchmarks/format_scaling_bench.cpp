@@ -1,6 +1,7 @@
 // How the cost of _tswprintf grows with the length of its output: a format of
 // literal text only, one "%s" (a long path) in a short text, and the same
-// with the path as narrow text ("%hs"), at 10 to 1000 units of output.  Each against the C library's swprintf and against a
+// with the path as narrow text ("%hs"), and a one-unit string in a field as
+// wide as the output ("[%998s]"), at 10 to 1000 units of output.  Each against the C library's swprintf and against a
 // plain wmemcpy of the same output, the least any formatter could cost.
 #include <benchmark/benchmark.h>
 
@@ -37,8 +38,8 @@ std::wstring repeated(const std::wstring& piece, std::size_t units)
     return s;
 }
 
-enum class Kind { literal, wide_string, narrow_string };
-constexpr Kind kinds[] = {Kind::literal, Kind::wide_string, Kind::narrow_string};
+enum class Kind { literal, wide_string, narrow_string, padded };
+constexpr Kind kinds[] = {Kind::literal, Kind::wide_string, Kind::narrow_string, Kind::padded};
 
 struct ScalingCase {
     std::wstring format;      // for _tswprintf
@@ -70,13 +71,23 @@ ScalingCase string_case(Kind kind, std::size_t units)
             output};
 }
 
+// "[", the field, "]": the field holds "x" behind its space fill.
+ScalingCase padded_case(std::size_t units)
+{
+    const std::wstring width = std::to_wstring(units - 2);
+    return {L"[%" + width + L"s]", L"[%" + width + L"ls]", L"x", nullptr,
+            L"[" + std::wstring(units - 3, L' ') + L"x]"};
+}
+
 const ScalingCase& scaling_case(Kind kind, int units)
 {
     static std::vector<ScalingCase> cases[std::size(kinds)];
     std::vector<ScalingCase>& made = cases[static_cast<int>(kind)];
     if (made.empty())
         for (const int length : lengths)
-            made.push_back(kind == Kind::literal ? literal_case(length) : string_case(kind, length));
+            made.push_back(kind == Kind::literal  ? literal_case(length)
+                           : kind == Kind::padded ? padded_case(length)
+                                                  : string_case(kind, length));
     return made[static_cast<std::size_t>(std::find(std::begin(lengths), std::end(lengths), units) -
                                          std::begin(lengths))];
 }
@@ -162,24 +173,27 @@ void scaling_paired(benchmark::State& state, Kind kind, int units, Once peer, do
 std::string row(Kind kind, int units)
 {
     const char* const what[] = {"scaling, literal text only, ", "scaling, one %s in a short text, ",
-                                "scaling, one narrow %hs in a short text, "};
+                                "scaling, one narrow %hs in a short text, ", "scaling, a field of space fill, "};
     return what[static_cast<int>(kind)] + std::to_string(units) + " units";
 }
 
 // The goals, as a share of the peer's time: literal text at most 0.30 of
 // swprintf at every length; one %s at most 0.50 up to 100 units and below
 // swprintf's time beyond; at 1000 units at most twice a wmemcpy.  The narrow
-// rows show the narrow path and have no goal.
+// and padded rows show those paths and have no goal.
 double swprintf_goal(Kind kind, int units)
 {
-    if (kind == Kind::narrow_string)
+    if (kind == Kind::narrow_string || kind == Kind::padded)
         return 0;
     if (kind == Kind::literal)
         return 0.30;
     return units <= 100 ? 0.50 : 1.0;
 }
 
-double wmemcpy_goal(Kind kind, int units) { return kind != Kind::narrow_string && units == 1000 ? 2.0 : 0; }
+double wmemcpy_goal(Kind kind, int units)
+{
+    return (kind == Kind::literal || kind == Kind::wide_string) && units == 1000 ? 2.0 : 0;
+}
 
 int register_scaling_rows()
 {
