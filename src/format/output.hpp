@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cwchar>
 
 #include "format/literal_run.hpp"
 #include "format/long_text.hpp"
@@ -26,8 +27,14 @@ public:
 
     // The writes below need count units of room.
     void put(wchar_t unit) { *at_++ = unit; }
+    // A fill of a few units, the usual width of a number's field, is stored
+    // unit by unit; a longer one in one wmemset call.
     void fill(wchar_t unit, std::uint32_t count)
     {
+        if (__builtin_expect(count > short_fill_units, 0)) {
+            at_ = fill_long(at_, unit, count);
+            return;
+        }
         for (; count != 0; --count)
             *at_++ = unit;
     }
@@ -95,6 +102,12 @@ private:
     // Strings up to this many units are copied in the pass that looks for
     // their terminator.
     static constexpr std::uint32_t fused_text_units = 8;
+    static constexpr std::uint32_t short_fill_units = 8;
+
+    [[gnu::cold, gnu::noinline]] static wchar_t* fill_long(wchar_t* at, wchar_t unit, std::uint32_t count)
+    {
+        return std::wmemset(at, unit, count) + count;
+    }
 
     // '%' and the terminator are the only units at or below '%' that end a
     // run; one unsigned compare lets all others through (text beyond ASCII,
