@@ -14,9 +14,8 @@
 namespace tnlang::format {
 
 // Holds a buffer of room + 1 units.  The engine measures each piece of text
-// against room() once and then stores it with the unchecked writes below;
-// one check per directive does what a check on every unit did (part of
-// the first round's gain in docs/performance.md).
+// against room() once and then stores it with the unchecked writes below:
+// one check per directive does what a check on every unit did.
 class Output {
 public:
     Output(wchar_t* buf, std::uint32_t room) : at_(buf), last_(buf + room) {}
