@@ -137,10 +137,10 @@ BENCHMARK_CAPTURE(format_swprintf, heavy, heavy_cases)
 // The goals: tnlang's time as a share of swprintf's.  The ten heavy texts
 // are timed 20 passes at a time so that each timing is tens of
 // microseconds, as one pass over the catalogue texts is.
-BENCHMARK_CAPTURE(format_paired, all, all_cases, 1, 0.30)
+BENCHMARK_CAPTURE(format_paired, all, all_cases, 1, 0.20)
     ->Name("paired/formatting, catalogue texts")
     ->MinTime(0.5);
-BENCHMARK_CAPTURE(format_paired, heavy, heavy_cases, 20, 0.40)
+BENCHMARK_CAPTURE(format_paired, heavy, heavy_cases, 20, 0.30)
     ->Name("paired/formatting, ten texts with the most conversions")
     ->MinTime(0.5);
 

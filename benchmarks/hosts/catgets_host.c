@@ -24,6 +24,9 @@ int main(int argc, char **argv)
         return 1;
     }
     wchar_t buffer[300];
+    /* Message 1168: the module's label 1167 (module_host's text), as the
+     * catalogue is built from the message source with every number raised
+     * by one (tests/support/peer_catalogue.hpp; gencat has no message 0). */
     const size_t length = mbstowcs(buffer, catgets(catalogue, 1, 1168, ""), 300);
     catclose(catalogue);
     return length != (size_t)-1 && length != 0 ? 0 : 1;

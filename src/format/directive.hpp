@@ -116,8 +116,7 @@ template <class Unit> constexpr const Unit* parse_conversion(const Unit* p, Dire
 // The fields are gathered in locals and stored into d once at the end:
 // assigning d a fresh Directive{} first had the compiler copy a temporary
 // through the stack, a wide load of bytes just stored one by one, which
-// stalled store forwarding on every directive (part of the first round's
-// gain in docs/performance.md).
+// stalled store forwarding on every directive.
 template <class Unit> constexpr const Unit* parse_directive(const Unit* p, Directive& d)
 {
     bool left_justify = false, alternate = false, zero_fill = false;

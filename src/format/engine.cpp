@@ -16,9 +16,8 @@ int expand(wchar_t* buf, std::uint32_t n, const wchar_t* fmt, va_list args)
     const wchar_t* p = fmt;
     // Everything from the parse to the last store is inlined here, in both
     // places convert is called, so the directive's fields stay in registers
-    // instead of being stored and read back through a reference:
-    // write_number out of line cost 0.028 of swprintf's time on the
-    // catalogue texts, 0.070 on the heaviest.
+    // instead of being stored and read back through a reference (what
+    // write_number out of line cost is in docs/performance.md).
     const auto convert = [&](const Directive& d) __attribute__((always_inline)) {
         switch (d.conversion) {
         case Conversion::narrow_char:
@@ -72,9 +71,8 @@ int expand(wchar_t* buf, std::uint32_t n, const wchar_t* fmt, va_list args)
         }
         // A directive that starts with a letter has no flags, width or
         // precision: it gets its own copy of the conversions, where those
-        // are known to be none and their tests fold away (measured: 0.033
-        // of swprintf's time on the catalogue texts, 0.033 on the
-        // heaviest; most directives are "%s", "%d", "%ld", "%lu", "%u").
+        // are known to be none and their tests fold away (most directives
+        // are "%s", "%d", "%ld", "%lu", "%u").
         if (static_cast<std::uint32_t>(p[1]) >= std::uint32_t{L'A'}) {
             Directive d;
             p = parse_conversion(p + 1, d);

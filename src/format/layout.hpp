@@ -2,8 +2,7 @@
 //
 // The writers are always inlined: the engine holds two copies of the
 // conversions, and left to itself the compiler called write_string out of
-// line with the Output in memory (forcing them inline: 0.007 of swprintf's
-// time on the catalogue texts, 0.005 on the heaviest).
+// line with the Output in memory.
 //
 // Each writer measures its field against the room left when it starts, so a
 // width or precision beyond the room acts as the room.  Clamped that way, a
@@ -69,8 +68,8 @@ template <class Unit>
         return;
     }
     // Copying while looking for the terminator reads no further than the
-    // length count would, and saves the wcsnlen call: counting first cost
-    // 0.09 of swprintf's time on the catalogue texts, 0.13 on the heaviest.
+    // length count would, and saves the wcsnlen call on the short strings
+    // that most texts have; copy_text measures only a long one first.
     const std::uint32_t length = out.copy_text(text, limit, widen);
     out.fill(layout::space, length < width ? width - length : 0);
 }
@@ -82,17 +81,14 @@ enum : unsigned { flag_left_justify = 1u, flag_alternate = 2u, flag_zero_fill = 
 // returns the number of units written.  It takes the directive's fields as
 // plain scalars, all passed in registers, and measures the field again
 // itself: given the measured field and text, the engine kept both on the
-// stack on every number, fast path or not (with the scalar measure in
-// write_number: 0.016 of swprintf's time on the catalogue texts, 0.015 on
-// the heaviest).
+// stack on every number, fast path or not.
 template <Conversion conversion>
 std::uint32_t write_number_cut(wchar_t* at, std::uint32_t room, std::uint32_t width, std::uint32_t precision,
                                unsigned flags, std::uint32_t value);
 
 // d, i, u, x, X and p of a 32-bit value.  The engine passes the conversion
 // as a constant, so that each conversion gets its own copy with the tests
-// that do not concern it folded away (measured: 0.024 of swprintf's time
-// on the catalogue texts, 0.044 on the heaviest).
+// that do not concern it folded away.
 //
 // The field F is measured before the alternate prefix, which comes on top of
 // it once at least three units of room are left.  F holds the sign, the zero

@@ -31,9 +31,7 @@ public:
     // end[-1].  They are counted first and written in place, straight into
     // the output: a text built in a buffer and copied over would be read
     // back by wide loads while its narrow stores are still on their way
-    // (a store-forwarding stall).  Built in a buffer and copied, the digits
-    // cost 0.036 of swprintf's time on the catalogue texts, 0.059 on the
-    // heaviest.
+    // (a store-forwarding stall).
     void store_digits(wchar_t* end) const
     {
         std::uint32_t v = magnitude_;
@@ -44,8 +42,7 @@ public:
                 v >>= 4;
             } while (v != 0);
         } else {
-            // Two digits to a division: 0.038 of swprintf's time on the
-            // catalogue texts, 0.044 on the heaviest.
+            // Two digits to a division.
             for (; v >= 100u; v /= 100u) {
                 const char* const pair = digit_pairs + 2 * (v % 100u);
                 *--end = static_cast<wchar_t>(pair[1]);

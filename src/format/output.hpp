@@ -3,14 +3,19 @@
 #ifndef TNLANG_FORMAT_OUTPUT_HPP
 #define TNLANG_FORMAT_OUTPUT_HPP
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cwchar>
+
+#include "format/literal_run.hpp"
+#include "format/long_text.hpp"
 
 namespace tnlang::format {
 
 // Holds a buffer of room + 1 units.  The engine measures each piece of text
-// against room() once and then stores it with the unchecked writes below;
-// one check per directive does what a check on every unit did (part of
-// the first round's gain in docs/performance.md).
+// against room() once and then stores it with the unchecked writes below:
+// one check per directive does what a check on every unit did.
 class Output {
 public:
     Output(wchar_t* buf, std::uint32_t room) : at_(buf), last_(buf + room) {}
@@ -21,75 +26,94 @@ public:
 
     // The writes below need count units of room.
     void put(wchar_t unit) { *at_++ = unit; }
+    // A fill of a few units, the usual width of a number's field, is stored
+    // unit by unit; a longer one in one wmemset call.
     void fill(wchar_t unit, std::uint32_t count)
     {
+        if (__builtin_expect(count > short_fill_units, 0)) {
+            at_ = fill_long(at_, unit, count);
+            return;
+        }
         for (; count != 0; --count)
             *at_++ = unit;
     }
     void skip(std::uint32_t count) { at_ += count; }
 
     // Copies a run of literal format text up to the next '%' or the
-    // terminator, and no further than the room.  Each unit is read only
-    // once the one before it has been stored as text and room is left for
-    // it, so the format is read exactly as far as the engine's text gets.
-    // Copying while looking for the '%' replaced a scan and a memmove call
-    // (the biggest single gain of the first round of changes; see
-    // docs/performance.md); four units to a room check, while more than four
-    // units of room are left, took another 0.007 of swprintf's time on the
-    // catalogue texts and 0.027 on the heaviest.
+    // terminator, and no further than the room.  The first units are copied
+    // while looking for the run's end, four to a room check, each unit read
+    // only once the one before it proved to be text: most runs of the
+    // catalogue's texts are short.  A run still going after those is handed
+    // to copy_literal_run, which compares and copies several units at a time.
     const wchar_t* copy_literal(const wchar_t* p)
     {
         wchar_t unit = *p;
-        while (last_ - at_ > 4) {
+        for (int blocks = 0; blocks != fused_literal_blocks && last_ - at_ > 4; ++blocks) {
             at_[0] = unit;
-            if (ends_literal(unit = p[1]))
+            if (ends_literal_rarely(unit = p[1]))
                 return at_ += 1, p + 1;
             at_[1] = unit;
-            if (ends_literal(unit = p[2]))
+            if (ends_literal_rarely(unit = p[2]))
                 return at_ += 2, p + 2;
             at_[2] = unit;
-            if (ends_literal(unit = p[3]))
+            if (ends_literal_rarely(unit = p[3]))
                 return at_ += 3, p + 3;
             at_[3] = unit;
             at_ += 4;
             p += 4;
-            if (ends_literal(unit = *p))
+            if (ends_literal_rarely(unit = *p))
                 return p;
         }
-        for (;;) {
-            *at_++ = unit;
-            ++p;
-            if (at_ == last_)
-                return p;
-            unit = *p;
-            if (ends_literal(unit))
-                return p;
-        }
+        if (__builtin_expect(ends_literal(unit), 0))
+            return p;
+        const std::size_t copied = copy_literal_run(at_, p, room());
+        at_ += copied;
+        return p + copied;
     }
 
     // Copies text up to its terminator, at most limit units, and returns the
-    // number copied.  Each unit is read only once the one before it proved
-    // to be text and within the limit, as the length count would read them.
-    // (Four units to a limit check measured no gain here: strings in the
-    // catalogue's texts are short.)
+    // number copied.  The first units are copied while looking for the
+    // terminator, each read only once the one before it proved to be text
+    // and within the limit: most strings of the catalogue's texts are short.
+    // A string still going after those is handed to copy_long_text, which
+    // measures the rest and copies it in bulk.
     template <class Unit, class Widen> std::uint32_t copy_text(const Unit* text, std::uint32_t limit, Widen widen)
     {
         const wchar_t* const first = at_;
-        for (; limit != 0 && *text != Unit(0); --limit)
+        std::uint32_t left = std::min(limit, fused_text_units);
+        for (; left != 0 && *text != Unit(0); --left)
             *at_++ = widen(*text++);
-        return static_cast<std::uint32_t>(at_ - first);
+        auto copied = static_cast<std::uint32_t>(at_ - first);
+        if (__builtin_expect(left == 0 && copied != limit, 0)) {
+            const auto rest = static_cast<std::uint32_t>(copy_long_text(at_, text, limit - copied));
+            at_ += rest;
+            copied += rest;
+        }
+        return copied;
     }
 
     void terminate() { *at_ = L'\0'; }
 
 private:
+    // Runs of up to this many blocks of four units are copied in the pass
+    // that looks for their end.
+    static constexpr int fused_literal_blocks = 4;
+    // Strings up to this many units are copied in the pass that looks for
+    // their terminator.
+    static constexpr std::uint32_t fused_text_units = 8;
+    static constexpr std::uint32_t short_fill_units = 8;
+
+    [[gnu::cold, gnu::noinline]] static wchar_t* fill_long(wchar_t* at, wchar_t unit, std::uint32_t count)
+    {
+        return std::wmemset(at, unit, count) + count;
+    }
+
     // '%' and the terminator are the only units at or below '%' that end a
     // run; one unsigned compare lets all others through (text beyond ASCII,
     // letters, digits and most punctuation).  That compare is marked as
     // rarely true, so a unit of text falls through to the next store
-    // instead of taking a branch (0.025 of swprintf's time on the catalogue
-    // texts, 0.022 on the heaviest).
-    static bool ends_literal(wchar_t unit)
+    // instead of taking a branch.
+    static bool ends_literal_rarely(wchar_t unit)
     {
         return __builtin_expect(static_cast<std::uint32_t>(unit) <= std::uint32_t{L'%'}, 0) &&
                (unit == L'%' || unit == L'\0');

@@ -4,10 +4,9 @@
 #include "format/engine.hpp"
 #include "tnlangJP.h"
 
-// The engine takes the list itself, as vswprintf does: no copy of it.
-// Copying it in _tswprintf cost about 0.025 of swprintf's time on the
-// catalogue texts and 0.035 on the heaviest (the copy's stores read back
-// at once by wider loads).
+// The engine takes the list itself, as vswprintf does: no copy of it (a
+// copy's stores are read back at once by wider loads, a store-forwarding
+// stall; docs/performance.md has the cost).
 extern "C" int _tvsnprintfW(wchar_t* buf, unsigned int n, const wchar_t* fmt, va_list args) TNLANG_NOEXCEPT
 {
     return tnlang::format::expand(buf, n, fmt, args);
