@@ -51,7 +51,7 @@ function(configure_module source)
       -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
       -DCMAKE_BUILD_TYPE=${CONFIG} -DTNLANG_SANITIZE=${SANITIZE} -DTNLANG_WERROR=ON
       -DTNLANG_BUILD_TESTS=OFF -DTNLANG_BUILD_TOOLS=OFF
-      -DTNLANG_LANGUAGE=KO -DTNLANG_MESSAGE_SOURCE=${source})
+      -DTNLANG_LANGUAGE=KO -DTNLANG_MESSAGE_SOURCE=${source} -DCMAKE_INSTALL_LIBDIR=${LIBDIR})
 endfunction()
 
 # ---- the build-time contract check holds for another language -------------
