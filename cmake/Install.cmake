@@ -27,6 +27,12 @@ install(FILES ${PROJECT_BINARY_DIR}/${module}Config.cmake
               ${PROJECT_BINARY_DIR}/${module}ConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/${module})
 
+# The manual page of the C interface, lib<module>(3), named after the module.
+string(TOUPPER "lib${module}" TNLANG_MAN_TITLE)
+configure_file(${PROJECT_SOURCE_DIR}/docs/man/libtnlang.3.in
+  ${PROJECT_BINARY_DIR}/man/lib${module}.3 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/man/lib${module}.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
+
 # The .pc file finds the prefix from its own place (${pcfiledir}), so the
 # installed tree may be moved, unpacked elsewhere (dpkg-deb -x) or live below
 # a folder whose name holds a space.  Only an absolute library folder ties it

@@ -4,7 +4,7 @@
 # them and compares what they print.  A second C host, built with
 # pkg-config, meets the module at its edges (host_c_boundary.c).  Everything is written below WORK_DIR.
 #
-# Expects: BUILD_DIR CONFIG WORK_DIR SOURCE_DIR HEADER LIBDIR INCLUDEDIR
+# Expects: BUILD_DIR CONFIG WORK_DIR SOURCE_DIR HEADER LIBDIR INCLUDEDIR MANDIR
 # VERSION SOVERSION C_COMPILER CXX_COMPILER GENERATOR MAKE_PROGRAM
 # PKG_CONFIG READELF DL_LIBS SANITIZE.
 cmake_minimum_required(VERSION 3.20)
@@ -62,7 +62,8 @@ foreach(file ${INCLUDEDIR}/tnlangJP.h
              ${LIBDIR}/pkgconfig/tnlangJP.pc
              ${LIBDIR}/cmake/tnlangJP/tnlangJPConfig.cmake
              ${LIBDIR}/cmake/tnlangJP/tnlangJPConfigVersion.cmake
-             ${LIBDIR}/cmake/tnlangJP/tnlangJPTargets.cmake)
+             ${LIBDIR}/cmake/tnlangJP/tnlangJPTargets.cmake
+             ${MANDIR}/man3/libtnlangJP.3)
   if(NOT EXISTS ${prefix}/${file})
     list(APPEND missing ${file})
   endif()
