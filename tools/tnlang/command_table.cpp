@@ -21,7 +21,8 @@ const std::vector<OptionSpec>& global_options()
     static const std::vector<OptionSpec> options = {
         {"--module", "PATH",
          "The module file to load (default: in the build tree the " TNLANG_MODULE_STEM
-         " built with tnlang, installed the one in the install prefix's library folder)."},
+         " built with tnlang, installed the one in the install prefix's library folder).",
+         nullptr, nullptr, "*.so*"},
         {"--help", nullptr, "This help, or with a command that command's alone (also -h)."},
         {"--version", nullptr, "The version of tnlang."},
     };
@@ -62,7 +63,7 @@ const std::vector<CommandSpec>& command_table()
          "as TSV, or as a gettext PO file for translation tools: msgctxt the label, msgid the "
          "text, msgstr empty; comments give the subject of the label's range and the arguments "
          "the host passes.",
-         {{"--format", "FORMAT", "msg, tsv or po."},
+         {{"--format", "FORMAT", "msg, tsv or po.", nullptr, "msg tsv po"},
           {"--filled", nullptr, "msgstr holds the text as well.", "export --format po"},
           {"--language", "CODE",
            "The PO header's Language (default: the module's, ja for libtnlangJP).",
