@@ -16,13 +16,8 @@ export LC_ALL=C
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-awk -v dir="$work" '
-  /^## / { in_section = ($0 == "## How a host loads the module") }
-  in_section && /^```/ {
-    if (open) { open = 0; close(out) } else { out = sprintf("%s/block%d", dir, ++n); open = 1; printf "" >out }
-    next
-  }
-  open { print >out }' "$source_dir/README.md"
+bash "$source_dir/tests/support/readme_blocks.sh" "$source_dir/README.md" \
+  "How a host loads the module" "$work" >/dev/null
 for n in 1 2 3; do
   [[ -s block$n ]] || fail "README.md has no code block $n in \"How a host loads the module\""
 done
