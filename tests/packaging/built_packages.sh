@@ -7,6 +7,7 @@
 #
 # - lintian prints no error and no warning for either;
 # - each package holds what it should, and no path is in two packages;
+# - the symbols file holds the module's exports, one line less fails;
 # - dpkg installs all of them into one scratch root, refusing nothing;
 # - unpacked with dpkg-deb -x into a folder whose name holds a space, the
 #   man pages render under man --warnings, the README's C host builds with
@@ -73,6 +74,25 @@ done
 shared=$(cut -f1 "$work/all-paths" | sort | uniq -d)
 [[ -z $shared ]] || fail "paths in more than one package: $(grep -F "$shared" "$work/all-paths")"
 echo "contents: each package holds its files; no path is in two packages"
+
+# ---- the symbols file guards the exports ---------------------------------------
+
+# The package build checks the module against debian/libtnlangjp1.symbols
+# with dpkg-gensymbols -c4: the file as it is passes, and the file without
+# one export's line fails, as an export added without its line would.
+symbols=$source_dir/debian/libtnlangjp1.symbols
+gensymbols() { # SYMBOLS_FILE
+  dpkg-gensymbols -c4 -plibtnlangjp1 -v"$(dpkg-deb -f "$runtime_deb" Version)" -P"$work/runtime" \
+    -e"$work/runtime/usr/lib/$multiarch/libtnlangJP.so.1.0.0" -I"$1" -O/dev/null >"$work/gensymbols.out" 2>&1
+}
+for deb in "${jp_debs[@]}"; do
+  [[ $(dpkg-deb -f "$deb" Package) == libtnlangjp1 ]] && runtime_deb=$deb
+done
+dpkg-deb -x "$runtime_deb" "$work/runtime"
+gensymbols "$symbols" || fail "the module does not match $symbols: $(cat "$work/gensymbols.out")"
+sed '/^ st_strcat@Base /d' "$symbols" >"$work/one-line-less.symbols"
+! gensymbols "$work/one-line-less.symbols" || fail "dpkg-gensymbols -c4 passes a symbols file without st_strcat"
+echo "symbols: the module matches its symbols file, and one line less fails"
 
 # ---- dpkg installs them side by side -----------------------------------------------
 
