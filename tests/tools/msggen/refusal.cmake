@@ -73,7 +73,12 @@ endif()
 
 set(output ${WORK}.cpp)
 file(REMOVE ${output})
-execute_process(COMMAND ${GENERATOR} ${input} ${contract} ${output}
+# LANGUAGE, when given, is the module's language code (default: JP).
+set(language)
+if(DEFINED LANGUAGE)
+  set(language --language ${LANGUAGE})
+endif()
+execute_process(COMMAND ${GENERATOR} ${language} ${input} ${contract} ${output}
                 RESULT_VARIABLE status ERROR_VARIABLE complaints)
 if(status EQUAL 0)
   message(FATAL_ERROR "the generator accepted the source")

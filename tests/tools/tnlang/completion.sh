@@ -56,7 +56,7 @@ tnlang --module sub/|sub/inner.so
 tnlang --module=p|plain.so
 tnlang --|--help --module --version
 tnlang export --|--filled --format --help --language --module --version
-tnlang export --format |msg po tsv
+tnlang export --format |msg po pot tsv
 tnlang export --format=t|tsv
 tnlang export --language |
 tnlang --module plain.so export --format m|msg
@@ -64,6 +64,9 @@ tnlang show --|--help --module --raw --version
 tnlang show 130 |
 tnlang list --grep |
 tnlang import |ko.po sub
+tnlang import --untranslated=|missing source
+tnlang import -o |ko.msg ko.po libtnlangKO.so.1 notes.txt plain.so sub
+tnlang import -o ko.msg |ko.po sub
 tnlang lint |ko.msg ko.po libtnlangKO.so.1 notes.txt plain.so sub
 tnlang lint --rules n|notes.txt
 tnlang help |check export help import lint list show
@@ -76,6 +79,7 @@ CASES
 for format in $(offered "tnlang export --format "); do
   "$TNLANG" export --format "$format" >/dev/null 2>&1 || fail "export refuses --format $format, which the completion offers"
 done
+"$TNLANG" export --format none >/dev/null 2>&1 && fail "export takes --format none"
 # Every command of the help is offered.
 for command in $("$TNLANG" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z]*\) .*/\1/p'); do
   [[ " $(offered "tnlang ") " == *" $command "* ]] || fail "the completion does not offer $command"

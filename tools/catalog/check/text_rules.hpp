@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/check/language.hpp"
 #include "catalog/formats/contract.hpp"
 
 namespace tnlang::tools::catalog {
@@ -30,11 +31,13 @@ constexpr std::string_view missing_text = "<missing>";
 // Each problem of text as the text of label, said so that it reads after
 // "label N: ": a NUL byte (the host's text would end there), a byte-order
 // mark at its start, bytes that are not UTF-8,
-// directives other than the contract's (missing_text fits every label), or
+// directives other than the contract's as they bind the language
+// (directive_problem; missing_text fits every label), or
 // a length that retrieval would cut where the contract does not allow it.
 // None for a sound text.
 std::vector<std::string> text_problems(long label, std::string_view text,
-                                       const Contract& contract);
+                                       const Contract& contract,
+                                       Language language = Language::japanese);
 
 } // namespace tnlang::tools::catalog
 
