@@ -40,14 +40,14 @@ std::string extension_of(const char* pattern)
 // "files:EXT"; "" for a word that no completion can offer (a label).
 std::string operand_kind(std::string_view word)
 {
-    std::string name;
+    std::string name; // the placeholder without brackets and "..."
     for (const char c : word)
-        if (c != '[' && c != ']' && c != '.')
+        if (c != '[' && c != ']')
             name += c;
-        else if (c == '.' && name.rfind("FILE", 0) == 0)
-            name += c;
-    while (!name.empty() && name.back() == '.')
-        name.pop_back();
+    const std::string_view repeated = "...";
+    if (name.size() >= repeated.size() &&
+        name.compare(name.size() - repeated.size(), repeated.size(), repeated) == 0)
+        name.resize(name.size() - repeated.size());
     if (name == "COMMAND")
         return "commands";
     if (name == "FILE")
