@@ -27,13 +27,35 @@ install(FILES ${PROJECT_BINARY_DIR}/${module}Config.cmake
               ${PROJECT_BINARY_DIR}/${module}ConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/${module})
 
-# cmake --install --prefix, or a packager, may install to another prefix than
-# the configured one, and a .pc file cannot find its own place: it gets the
-# prefix when installing.  The first pass fills in everything else.
-set(TNLANG_PC_PREFIX "@CMAKE_INSTALL_PREFIX@")
-configure_file(${PROJECT_SOURCE_DIR}/cmake/module.pc.in
-  ${PROJECT_BINARY_DIR}/${module}.pc.install @ONLY)
-install(CODE "configure_file([[${PROJECT_BINARY_DIR}/${module}.pc.install]]
-  [[${PROJECT_BINARY_DIR}/${module}.pc]] @ONLY)")
+# The manual page of the C interface, lib<module>(3), named after the module.
+string(TOUPPER "lib${module}" TNLANG_MAN_TITLE)
+configure_file(${PROJECT_SOURCE_DIR}/docs/man/libtnlang.3.in
+  ${PROJECT_BINARY_DIR}/man/lib${module}.3 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/man/lib${module}.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
+
+# The .pc file finds the prefix from its own place (${pcfiledir}), so the
+# installed tree may be moved, unpacked elsewhere (dpkg-deb -x) or live below
+# a folder whose name holds a space.  Only an absolute library folder ties it
+# to one place: then it gets the prefix when installing, which
+# cmake --install --prefix or a packager may have changed since configuring.
+set(TNLANG_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+set(TNLANG_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  set(TNLANG_PC_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(TNLANG_PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
+  set(TNLANG_PC_PREFIX "@CMAKE_INSTALL_PREFIX@")
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/module.pc.in
+    ${PROJECT_BINARY_DIR}/${module}.pc.install @ONLY)
+  install(CODE "configure_file([[${PROJECT_BINARY_DIR}/${module}.pc.install]]
+    [[${PROJECT_BINARY_DIR}/${module}.pc]] @ONLY)")
+else()
+  # From <prefix>/<libdir>/pkgconfig back up to <prefix>.
+  file(RELATIVE_PATH pc_up /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+  string(REGEX REPLACE "/$" "" pc_up "${pc_up}")
+  set(TNLANG_PC_PREFIX "\${pcfiledir}/${pc_up}")
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/module.pc.in ${PROJECT_BINARY_DIR}/${module}.pc @ONLY)
+endif()
 install(FILES ${PROJECT_BINARY_DIR}/${module}.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -4,13 +4,14 @@
 # them and compares what they print.  A second C host, built with
 # pkg-config, meets the module at its edges (host_c_boundary.c).  Everything is written below WORK_DIR.
 #
-# Expects: BUILD_DIR CONFIG WORK_DIR SOURCE_DIR HEADER LIBDIR INCLUDEDIR
+# Expects: BUILD_DIR CONFIG WORK_DIR SOURCE_DIR HEADER LIBDIR INCLUDEDIR MANDIR
 # VERSION SOVERSION C_COMPILER CXX_COMPILER GENERATOR MAKE_PROGRAM
 # PKG_CONFIG READELF DL_LIBS SANITIZE.
 cmake_minimum_required(VERSION 3.20)
 
-set(prefix ${WORK_DIR}/prefix)
-set(libdir ${prefix}/${LIBDIR})
+# A prefix whose name holds a space: every flag must keep it in one piece.
+set(prefix "${WORK_DIR}/install prefix")
+set(libdir "${prefix}/${LIBDIR}")
 set(soname libtnlangJP.so.${SOVERSION})
 
 # A stale install would hide a file that is no longer installed.
@@ -61,7 +62,8 @@ foreach(file ${INCLUDEDIR}/tnlangJP.h
              ${LIBDIR}/pkgconfig/tnlangJP.pc
              ${LIBDIR}/cmake/tnlangJP/tnlangJPConfig.cmake
              ${LIBDIR}/cmake/tnlangJP/tnlangJPConfigVersion.cmake
-             ${LIBDIR}/cmake/tnlangJP/tnlangJPTargets.cmake)
+             ${LIBDIR}/cmake/tnlangJP/tnlangJPTargets.cmake
+             ${MANDIR}/man3/libtnlangJP.3)
   if(NOT EXISTS ${prefix}/${file})
     list(APPEND missing ${file})
   endif()
@@ -122,13 +124,16 @@ if(NOT PKG_CONFIG)
 endif()
 set(ENV{PKG_CONFIG_PATH} ${libdir}/pkgconfig)
 
-# The .pc file must describe the prefix it was installed to.
+# The .pc file must describe the prefix it was installed to, found from
+# its own place (the folders may be named through "..", a space escaped).
 foreach(check IN ITEMS "prefix:${prefix}" "libdir:${libdir}" "includedir:${prefix}/${INCLUDEDIR}")
   string(REPLACE ":" ";" check ${check})
   list(GET check 0 variable)
   list(GET check 1 wanted)
   run(value "pkg-config --variable=${variable}" ${PKG_CONFIG} --variable=${variable} tnlangJP)
   string(STRIP "${value}" value)
+  string(REPLACE "\\ " " " value "${value}") # pkg-config's escape of a space
+  file(REAL_PATH "${value}" value)
   if(NOT value STREQUAL wanted)
     fail("tnlangJP.pc gives ${variable} ${value}, not ${wanted}")
   endif()

@@ -5,7 +5,8 @@
 # it: the code blocks of its section "How a host loads the module" are, in
 # order, host.c, the commands against the build tree (run in a folder laid
 # out like the source folder, with build/ the build tree) and the commands
-# against an installed prefix (run with PREFIX set to a scratch install).
+# against an installed prefix (run with PREFIX set to a scratch install
+# whose name holds a space).
 # Each must print EXPECTED on stdout and nothing on stderr: the compiler
 # gives no warning.
 set -euo pipefail
@@ -15,13 +16,8 @@ export LC_ALL=C
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-awk -v dir="$work" '
-  /^## / { in_section = ($0 == "## How a host loads the module") }
-  in_section && /^```/ {
-    if (open) { open = 0; close(out) } else { out = sprintf("%s/block%d", dir, ++n); open = 1; printf "" >out }
-    next
-  }
-  open { print >out }' "$source_dir/README.md"
+bash "$source_dir/tests/support/readme_blocks.sh" "$source_dir/README.md" \
+  "How a host loads the module" "$work" >/dev/null
 for n in 1 2 3; do
   [[ -s block$n ]] || fail "README.md has no code block $n in \"How a host loads the module\""
 done
@@ -48,11 +44,24 @@ run_block() { # BLOCK WHAT
 
 run_block block2 "against the build tree"
 
-"${CMAKE:-cmake}" --install "$build" --config "$config" --prefix "$work/prefix" >/dev/null
-# The README names the library folder lib; a build configured for another
-# one installs there instead.
-[[ -e prefix/lib ]] || ln -s "$libdir" prefix/lib
-PREFIX=$work/prefix run_block block3 "against the installed prefix"
+# A prefix whose name holds a space, which the commands must quote.
+prefix="$work/install prefix"
+"${CMAKE:-cmake}" --install "$build" --config "$config" --prefix "$prefix" >/dev/null
+# The README names the library folder lib and says that a build configured
+# for another one (lib/x86_64-linux-gnu on Debian) installs there instead.
+if [[ $libdir != lib ]]; then
+  sed -i "s|\$PREFIX/lib/|\$PREFIX/$libdir/|g" block3
+fi
+PREFIX=$prefix run_block block3 "against the installed prefix"
+
+# A host that links the library takes pkg-config --libs as well, from the
+# same prefix; the loader then finds the library by LD_LIBRARY_PATH.
+export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
+eval "\"$c_compiler\" -Wall -Wextra -Werror -o linked_host host.c $(pkg-config --cflags --libs tnlangJP) -ldl" \
+  || fail "host.c does not build with pkg-config --cflags --libs from \"$prefix\""
+LD_LIBRARY_PATH="$prefix/$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" ./linked_host "$prefix/$libdir/libtnlangJP.so.1" \
+  >linked.out || fail "the host linked with pkg-config --libs exits with $?"
+diff "$expected" linked.out || fail "the host linked with pkg-config --libs prints something else"
 
 # A module that cannot be loaded: the loader's reason, and exit status 1.
 status=0

@@ -51,7 +51,7 @@ function(configure_module source)
       -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
       -DCMAKE_BUILD_TYPE=${CONFIG} -DTNLANG_SANITIZE=${SANITIZE} -DTNLANG_WERROR=ON
       -DTNLANG_BUILD_TESTS=OFF -DTNLANG_BUILD_TOOLS=OFF
-      -DTNLANG_LANGUAGE=KO -DTNLANG_MESSAGE_SOURCE=${source})
+      -DTNLANG_LANGUAGE=KO -DTNLANG_MESSAGE_SOURCE=${source} -DCMAKE_INSTALL_LIBDIR=${LIBDIR})
 endfunction()
 
 # ---- a PO file is no message source: the build says how to make one --------
@@ -117,7 +117,11 @@ run(ignored "checking the KO module's exports" ${CMAKE_COMMAND}
 set(ENV{PKG_CONFIG_PATH} ${libdir}/pkgconfig)
 run(libs "pkg-config --libs tnlangKO" ${PKG_CONFIG} --libs tnlangKO)
 string(STRIP "${libs}" libs)
-if(NOT libs STREQUAL "-L${libdir} -ltnlangKO")
+set(libs_dir "")
+if(libs MATCHES "^-L([^ ]+) -ltnlangKO$")
+  file(REAL_PATH "${CMAKE_MATCH_1}" libs_dir)
+endif()
+if(NOT libs_dir STREQUAL libdir)
   fail("pkg-config --libs tnlangKO gives '${libs}'")
 endif()
 message(STATUS "installed beside libtnlangJP: libtnlangKO.so.1, tnlangKO.pc, the tnlangKO package")

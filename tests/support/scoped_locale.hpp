@@ -96,7 +96,7 @@ private:
                                     "/fr_FR.ISO-8859-1' >/dev/null 2>&1";
         // localedef may report warnings through its exit status; whether the
         // locale loads and behaves is what counts.
-        (void)std::system(command.c_str());
+        [[maybe_unused]] const int ignored = std::system(command.c_str());
         const ScopedLocale probe(locale().name, locale().locpath);
         if (!probe.active())
             why_unavailable_ = "localedef could not build fr_FR.ISO-8859-1";

@@ -22,7 +22,8 @@ const std::vector<OptionSpec>& global_options()
     static const std::vector<OptionSpec> options = {
         {"--module", "PATH",
          "The module file to load (default: in the build tree the " TNLANG_MODULE_STEM
-         " built with tnlang, installed the one in the install prefix's library folder)."},
+         " built with tnlang, installed the one in the install prefix's library folder).",
+         nullptr, nullptr, "*.so*"},
         {"--help", nullptr, "This help, or with a command that command's alone (also -h)."},
         {"--version", nullptr, "The version of tnlang."},
     };
@@ -67,7 +68,7 @@ const std::vector<CommandSpec>& command_table()
          "of the label's range and the arguments the host passes, and, for a text of the message "
          "source this tnlang was built with, its place in that file. The labels whose text is "
          "empty have nothing to translate and are left out of PO and POT.",
-         {{"--format", "FORMAT", "msg, tsv, po or pot."},
+         {{"--format", "FORMAT", "msg, tsv, po or pot.", nullptr, "msg tsv po pot"},
           {"--filled", nullptr, "msgstr holds the text as well.", "export --format po"},
           {"--language", "CODE",
            "The PO header's Language (default: the module's, ja for libtnlangJP).",
@@ -93,7 +94,8 @@ const std::vector<CommandSpec>& command_table()
          "error. Needs no module.",
          {{"--untranslated", "WHAT",
            "What an untranslated label gets: missing (\"<missing>\", the default) or source "
-           "(the msgid, as gettext shows it), for a trial build that shows every text."},
+           "(the msgid, as gettext shows it), for a trial build that shows every text.",
+           nullptr, "missing source"},
           {"-o", "FILE",
            "Write the message source to FILE, replaced whole, and only when the import "
            "succeeds (default: standard output)."}},

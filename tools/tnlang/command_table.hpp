@@ -19,6 +19,12 @@ struct OptionSpec {
     // Where the option may be given when that is narrower than its command:
     // "export --format po".  nullptr: anywhere with its command.
     const char* belongs_to = nullptr;
+    // For the shell's completion of the value: the words it may be,
+    // separated by spaces ("msg tsv po"); or, for a value that names a file,
+    // the pattern of the files it takes ("*.so*").  nullptr: any word, or
+    // any file for a value named FILE or PATH.
+    const char* choices = nullptr;
+    const char* file_pattern = nullptr;
 };
 
 struct CommandSpec {

@@ -143,8 +143,10 @@ TEST(PoString, MsgcatLeavesManyStringsAsTheyAreWritten)
     ASSERT_EQ(std::system(("msgcat '" + written + "' -o '" + again + "'").c_str()), 0);
     const std::string back = read_file(again);
     EXPECT_EQ(back, po.str());
-    if (back != po.str()) // the first entry that differs, for the reader
-        std::system(("diff '" + written + "' '" + again + "' | head -20").c_str());
+    if (back != po.str()) { // the first entry that differs, for the reader
+        [[maybe_unused]] const int shown =
+            std::system(("diff '" + written + "' '" + again + "' | head -20").c_str());
+    }
 }
 
 TEST(PoString, ReadsEveryEscapeAndRefusesWhatIsNoString)

@@ -69,4 +69,7 @@ commands=$("$tnlang" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z]*\) .*/\
 for command in $commands; do
   grep -q "^       $command\b" "$work/man.out" || fail "the man page does not name $command"
 done
-echo "installed tnlang passes, loads no planted library, and has its man page"
+# The bash completion is installed where bash-completion looks for it.
+[[ -s $work/prefix/share/bash-completion/completions/tnlang ]] \
+  || fail "no bash completion share/bash-completion/completions/tnlang is installed"
+echo "installed tnlang passes, loads no planted library, and has its man page and completion"
