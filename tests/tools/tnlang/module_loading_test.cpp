@@ -66,8 +66,9 @@ TEST_F(ModuleLoading, KeepsWhatItCheckedWhenTheFileChangesAfterwards)
 
 TEST_F(ModuleLoading, RefusesAModuleThatOthersCouldChange)
 {
-    const std::string anyone = "may be written by anyone (it is world-writable)";
-    const std::string open_folder = "stands in " + folder_ + ", which anyone may write to";
+    const std::string anyone = "is world-writable: anyone may change the code it would run";
+    const std::string open_folder =
+        "stands in " + folder_ + ", which is world-writable without the sticky bit";
     struct Row {
         const char* what;
         mode_t file, folder;
@@ -101,7 +102,7 @@ TEST_F(ModuleLoading, WarnsOfAGroupWritableModule)
     EXPECT_EQ(failure_of(module_), "");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "tnlang: warning: the module " + module_ +
-                  " may be written by its group (it is group-writable)\n");
+                  " is group-writable: its group may change the code it runs\n");
 }
 
 TEST_F(ModuleLoading, RefusesAModuleOfAnotherUser)
@@ -120,7 +121,7 @@ TEST_F(ModuleLoading, NamesTheLinkAndTheFileItLeadsTo)
     fs::create_symlink(module_, link);
     ASSERT_EQ(chmod(module_.c_str(), 0666), 0);
     EXPECT_EQ(failure_of(link).find("cannot load the module: " + link + " (which resolves to " +
-                                    module_ + ") may be written by anyone"),
+                                    module_ + ") is world-writable"),
               0u)
         << failure_of(link);
     // The folder of the link counts as well as the folder of the file.

@@ -36,8 +36,7 @@ Trust module_trust(const struct stat& status, const std::vector<std::string>& fo
 {
     Trust trust;
     if ((status.st_mode & S_IWOTH) != 0) {
-        trust.refusal = "may be written by anyone (it is world-writable): make it "
-                        "chmod o-w before loading it";
+        trust.refusal = "is world-writable: anyone may change the code it would run (chmod o-w)";
         return trust;
     }
     if (status.st_uid != 0 && status.st_uid != caller) {
@@ -51,13 +50,13 @@ Trust module_trust(const struct stat& status, const std::vector<std::string>& fo
             continue; // gone meanwhile: the file was opened already
         if ((about.st_mode & S_IWOTH) != 0 && (about.st_mode & S_ISVTX) == 0) {
             trust.refusal = "stands in " + folder +
-                            ", which anyone may write to (world-writable without the sticky "
-                            "bit), so anyone may replace the module";
+                            ", which is world-writable without the sticky bit: anyone may "
+                            "replace the module (chmod o-w or +t)";
             return trust;
         }
     }
     if ((status.st_mode & S_IWGRP) != 0)
-        trust.warnings.push_back("may be written by its group (it is group-writable)");
+        trust.warnings.push_back("is group-writable: its group may change the code it runs");
     return trust;
 }
 
