@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# module_race_trial.sh TNLANG MODULE [RUNS] [inplace|rename]
+# module_race_trial.sh TNLANG MODULE [RUNS] [inplace|rename|notrunc OTHER]
 #
 # A trial run by hand, not part of the test suite: runs
 # "TNLANG --module FILE show 130 7" RUNS times (2000 by default) while a
@@ -7,10 +7,12 @@
 # the runs end.  inplace (the default) rewrites the file in place: cut to
 # nothing, then written again, so that a run meets it whole, empty or half
 # written.  rename swaps in a whole copy and a copy cut short by rename.
+# notrunc writes MODULE and OTHER (another module) over the file in turn
+# without cutting it first, so that a run may read a mix of both.
 # Every run must end with exit status 0 or 1, none on a signal; the script
 # fails when one does.
 set -u
-tnlang=$1 module=$2 runs=${3:-2000} mode=${4:-inplace}
+tnlang=$1 module=$2 runs=${3:-2000} mode=${4:-inplace} other=${5:-}
 work=$(mktemp -d)
 trap 'kill "$writer" 2>/dev/null; wait "$writer" 2>/dev/null; rm -rf "$work"' EXIT
 target=$work/libtnlangJP.so.1
@@ -22,6 +24,8 @@ case $mode in
   inplace) (while :; do cat "$module" >"$target"; cat "$work/half" >"$target"; done) & ;;
   rename) (while :; do cp "$module" "$work/whole.new"; mv -f "$work/whole.new" "$target"
                        cp "$work/half" "$work/half.new"; mv -f "$work/half.new" "$target"; done) & ;;
+  notrunc) (while :; do dd if="$module" of="$target" conv=notrunc bs=64k status=none
+                        dd if="$other" of="$target" conv=notrunc bs=64k status=none; done) & ;;
   *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
 writer=$!

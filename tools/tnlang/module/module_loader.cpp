@@ -61,6 +61,17 @@ std::string shown_name(const std::string& given, const std::string& file)
     return given + " (which resolves to " + file + ")";
 }
 
+// Whether the file open on fd is no longer as status saw it, or was not
+// copied whole: its size or its time of change differs.
+bool changed_since(int fd, const struct stat& status, std::size_t copied)
+{
+    struct stat now;
+    return fstat(fd, &now) != 0 || now.st_size != status.st_size ||
+           static_cast<std::size_t>(now.st_size) != copied ||
+           now.st_mtim.tv_sec != status.st_mtim.tv_sec || now.st_mtim.tv_nsec != status.st_mtim.tv_nsec ||
+           now.st_ctim.tv_sec != status.st_ctim.tv_sec || now.st_ctim.tv_nsec != status.st_ctim.tv_nsec;
+}
+
 // text with every copy of from replaced by to.
 std::string replaced(std::string text, const std::string& from, const std::string& to)
 {
@@ -121,6 +132,10 @@ Module::Module(const std::string& path) : path_(as_file(path)), handle_(nullptr,
 
     try {
         copy_ = std::make_unique<SealedCopy>(file.fd);
+        // A file written while it was copied may be torn between two
+        // builds in a way that no check of its structure can see.
+        if (changed_since(file.fd, status, copy_->bytes().size()))
+            throw CopyError("changed while it was read: load it again once it is written");
         if (const auto why = not_a_loadable_image(copy_->bytes()))
             throw Failure(cannot + shown + " " + *why);
         make_name_unused(*copy_);

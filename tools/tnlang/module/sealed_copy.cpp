@@ -30,11 +30,23 @@ bool write_all(int fd, const char* bytes, std::size_t size)
     return true;
 }
 
+// A memory file whose code may run: kernels that make memory files
+// unexecutable by default want MFD_EXEC (Linux 6.3), and older ones refuse
+// the flag, which they do not know.
+int executable_memory_file()
+{
+    constexpr unsigned int exec_flag = 0x0010U; // MFD_EXEC, which older headers lack
+    const int fd = memfd_create("tnlang-module", MFD_CLOEXEC | MFD_ALLOW_SEALING | exec_flag);
+    if (fd >= 0 || errno != EINVAL)
+        return fd;
+    return memfd_create("tnlang-module", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+}
+
 } // namespace
 
 SealedCopy::SealedCopy(int source)
 {
-    fd_ = memfd_create("tnlang-module", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    fd_ = executable_memory_file();
     if (fd_ < 0)
         fail("cannot be copied into memory");
     try {
