@@ -1,5 +1,7 @@
 #include "tnlang/module/elf_check.hpp"
 
+#include "tnlang/module/sealed_copy.hpp"
+
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
@@ -10,7 +12,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace tnlang::cli {
@@ -220,18 +221,20 @@ std::optional<std::string> not_a_loadable_module(const std::string& path)
     if (fd < 0)
         return "cannot be opened: " + std::string(std::strerror(errno));
     struct stat status;
-    const bool examined = fstat(fd, &status) == 0;
-    const int examine_error = errno;
+    if (fstat(fd, &status) != 0) {
+        const int error = errno;
+        close(fd);
+        return "cannot be examined: " + std::string(std::strerror(error));
+    }
+    std::optional<std::string> why = not_a_regular_module(status.st_mode);
+    try {
+        if (!why)
+            why = not_a_loadable_image(SealedCopy(fd).bytes());
+    } catch (const CopyError& e) {
+        why = e.what();
+    }
     close(fd);
-    if (!examined)
-        return "cannot be examined: " + std::string(std::strerror(examine_error));
-    if (const auto why = not_a_regular_module(status.st_mode))
-        return why;
-    std::ifstream in(path, std::ios::binary);
-    const std::string image{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        return "cannot be read";
-    return not_a_loadable_image(image);
+    return why;
 }
 
 } // namespace tnlang::cli

@@ -29,8 +29,9 @@ std::optional<std::string> not_a_loadable_image(std::string_view image);
 // regular file, or nothing for a regular file.
 std::optional<std::string> not_a_regular_module(mode_t mode);
 
-// The same check of the file at path, read whole; also refuses what is no
-// regular file and what cannot be opened ("cannot be opened: REASON").
+// The same check of the file at path, read once into a sealed copy as the
+// loader reads it; also refuses what is no regular file and what cannot be
+// opened ("cannot be opened: REASON").
 std::optional<std::string> not_a_loadable_module(const std::string& path);
 
 } // namespace tnlang::cli

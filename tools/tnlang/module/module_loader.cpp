@@ -109,11 +109,15 @@ Module::Module(const std::string& path) : path_(as_file(path)), handle_(nullptr,
 {
     const std::string cannot = "cannot load the module: ";
     const Descriptor file{open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
-    if (file.fd < 0)
-        throw Failure(cannot + path + " cannot be opened: " + std::strerror(errno));
+    if (file.fd < 0) {
+        const int error = errno;
+        throw Failure(cannot + path + " cannot be opened: " + std::strerror(error));
+    }
     struct stat status;
-    if (fstat(file.fd, &status) != 0)
-        throw Failure(cannot + path + " cannot be examined: " + std::strerror(errno));
+    if (fstat(file.fd, &status) != 0) {
+        const int error = errno;
+        throw Failure(cannot + path + " cannot be examined: " + std::strerror(error));
+    }
     if (const auto why = not_a_regular_module(status.st_mode))
         throw Failure(cannot + path + " " + *why);
 

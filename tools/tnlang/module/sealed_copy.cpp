@@ -11,9 +11,12 @@ namespace tnlang::cli {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what)
+// Called right after the call that failed: errno is read before anything
+// else can change it.
+[[noreturn]] void fail(const char* what)
 {
-    throw CopyError(what + ": " + std::strerror(errno));
+    const int error = errno;
+    throw CopyError(std::string(what) + ": " + std::strerror(error));
 }
 
 bool write_all(int fd, const char* bytes, std::size_t size)
