@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -59,6 +58,17 @@ std::string shown_name(const std::string& given, const std::string& file)
     if (file.empty() || absolute == std::filesystem::path(file))
         return given;
     return given + " (which resolves to " + file + ")";
+}
+
+// The folders that hold the file and, where it was reached through a link,
+// the link: the module is only as safe as each of them.
+std::vector<std::string> folders_holding(const std::string& file, const std::string& given)
+{
+    std::vector<std::string> folders = folders_above(file);
+    std::error_code ignored;
+    for (auto& folder : folders_above(std::filesystem::absolute(given, ignored).lexically_normal()))
+        folders.push_back(std::move(folder));
+    return folders;
 }
 
 // Whether the file open on fd is no longer as status saw it, or was not
@@ -124,11 +134,7 @@ Module::Module(const std::string& path) : path_(as_file(path)), handle_(nullptr,
     const std::string resolved = file_of(file.fd);
     name_ = shown_name(path, resolved);
     const std::string& shown = name_;
-    std::vector<std::string> folders = folders_above(resolved);
-    std::error_code ignored;
-    for (auto& folder : folders_above(std::filesystem::absolute(path_, ignored).lexically_normal()))
-        folders.push_back(std::move(folder));
-    const Trust trust = module_trust(status, folders, geteuid());
+    const Trust trust = module_trust(status, folders_holding(resolved, path_), geteuid());
     if (trust.refusal)
         throw Failure(cannot + shown + " " + *trust.refusal);
     for (const auto& warning : trust.warnings)
