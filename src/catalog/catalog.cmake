@@ -2,13 +2,14 @@
 #
 # tnlang_catalogue(TARGET SOURCE CONTRACT) makes the object library TARGET
 # holding TarnText generated from SOURCE; the generator refuses a source
-# that breaks CONTRACT, the host's argument contract.
+# that breaks CONTRACT, the host's argument contract, as it binds the texts
+# of TNLANG_LANGUAGE.
 function(tnlang_catalogue target source contract)
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/${target}/tarn_text.cpp)
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${target})
   add_custom_command(
     OUTPUT ${generated}
-    COMMAND tnlang_msggen ${source} ${contract} ${generated}
+    COMMAND tnlang_msggen --language ${TNLANG_LANGUAGE} ${source} ${contract} ${generated}
     DEPENDS tnlang_msggen ${source} ${contract}
     COMMENT "Compiling the message catalogue ${source}"
     VERBATIM)
@@ -21,6 +22,12 @@ set(TNLANG_MESSAGE_SOURCE ${CMAKE_CURRENT_LIST_DIR}/ja.msg CACHE FILEPATH
 if(NOT TNLANG_LANGUAGE STREQUAL "JP" AND TNLANG_MESSAGE_SOURCE STREQUAL "${CMAKE_CURRENT_LIST_DIR}/ja.msg")
   message(FATAL_ERROR "TNLANG_LANGUAGE=${TNLANG_LANGUAGE} needs its own message source: "
                       "-DTNLANG_MESSAGE_SOURCE=FILE.msg (tnlang export or tnlang import makes one)")
+endif()
+if(TNLANG_MESSAGE_SOURCE MATCHES "\\.[pP][oO][tT]?$")
+  get_filename_component(tnlang_po_stem "${TNLANG_MESSAGE_SOURCE}" NAME_WE)
+  message(FATAL_ERROR "TNLANG_MESSAGE_SOURCE ${TNLANG_MESSAGE_SOURCE} is a PO file, but the build "
+                      "takes a gencat message source: make one first with "
+                      "tnlang import ${TNLANG_MESSAGE_SOURCE} -o ${tnlang_po_stem}.msg")
 endif()
 if(NOT EXISTS "${TNLANG_MESSAGE_SOURCE}")
   message(FATAL_ERROR "TNLANG_MESSAGE_SOURCE ${TNLANG_MESSAGE_SOURCE} does not exist")

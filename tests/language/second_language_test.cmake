@@ -54,6 +54,22 @@ function(configure_module source)
       -DTNLANG_LANGUAGE=KO -DTNLANG_MESSAGE_SOURCE=${source})
 endfunction()
 
+# ---- a PO file is no message source: the build says how to make one --------
+
+file(WRITE ${WORK_DIR}/ko.po "msgid \"\"\nmsgstr \"\"\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build-po -G ${GENERATOR}
+                -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DTNLANG_BUILD_TESTS=OFF -DTNLANG_BUILD_TOOLS=OFF
+                -DTNLANG_LANGUAGE=KO -DTNLANG_MESSAGE_SOURCE=${WORK_DIR}/ko.po
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(status EQUAL 0)
+  fail("the build took the PO file ko.po as its message source")
+endif()
+string(REGEX REPLACE "[ \n]+" " " said "${err}")
+if(NOT said MATCHES "is a PO file, .* tnlang import [^ ]*ko.po -o ko.msg")
+  fail("the build refused ko.po without the hint to import it:\n${err}")
+endif()
+message(STATUS "the build refuses a PO file as its message source, with the import to run")
+
 # ---- the build-time contract check holds for another language -------------
 
 configure_module(${WORK_DIR}/ko_broken.msg)

@@ -15,6 +15,11 @@ namespace tnlang::tools::msggen {
 void emit_catalogue(std::ostream& out, const std::vector<catalog::Message>& messages,
                     const std::string& source_name);
 
+// The source's labels, each with its line and text, as C++ for tnlang
+// (tnlang/commands/build_source.hpp), under the name source_name.
+void emit_source_record(std::ostream& out, const std::vector<catalog::Message>& messages,
+                        const std::string& source_name);
+
 } // namespace tnlang::tools::msggen
 
 #endif

@@ -135,7 +135,14 @@ private:
     // Each option given with the command it belongs to.
     void check_owners()
     {
-        for (const auto& [known, value] : given_) {
+        for (auto [known, value] : given_) {
+            // Two commands may have options of one name: the one of the
+            // command given is meant.
+            if (known.owner != nullptr && known.owner != invocation_.command)
+                for (const auto& own : invocation_.command->options)
+                    if (std::string_view(own.name) == known.spec->name &&
+                        (own.value == nullptr) == (known.spec->value == nullptr))
+                        known = KnownOption{&own, invocation_.command};
             if (known.owner != invocation_.command)
                 throw UsageError(std::string(known.spec->name) + " belongs to " +
                                  (known.spec->belongs_to ? known.spec->belongs_to

@@ -5,7 +5,8 @@
 namespace tnlang::cli {
 
 const char* const program_summary =
-    "Loads a TARN language module as the host does and shows its texts.";
+    "Loads a TARN language module as the host does (by default " TNLANG_MODULE_STEM
+    ", the module of the language " TNLANG_BUILD_LANGUAGE_CODE ") and shows its texts.";
 
 const char* const output_notes =
     "Output is UTF-8 in any locale; a unit that is no Unicode character prints as U+FFFD. "
@@ -56,27 +57,46 @@ const std::vector<CommandSpec>& command_table()
          {{"--grep", "TEXT", "Only the texts that contain TEXT."}},
          validate_list, run_list},
         {"export",
-         {"--format msg|tsv", "--format po [--filled] [--language CODE]"},
-         "The whole catalogue as a message source, a table or a PO file",
+         {"--format msg|tsv [-o FILE]", "--format po [--filled] [--language CODE] [-o FILE]",
+          "--format pot [-o FILE]"},
+         "The whole catalogue as a message source, a table, a PO file or a template",
          "The whole catalogue as a gencat message source ($quote \", $set 1, LABEL \"TEXT\"), "
-         "as TSV, or as a gettext PO file for translation tools: msgctxt the label, msgid the "
-         "text, msgstr empty; comments give the subject of the label's range and the arguments "
-         "the host passes.",
-         {{"--format", "FORMAT", "msg, tsv or po."},
+         "as TSV, as a gettext PO file for translation tools (msgctxt the label, msgid the "
+         "text, msgstr empty), or as a gettext template (POT) to msginit or msgmerge a PO file "
+         "from. PO and POT are written as gettext's tools write them; comments give the subject "
+         "of the label's range and the arguments the host passes, and, for a text of the message "
+         "source this tnlang was built with, its place in that file. The labels whose text is "
+         "empty have nothing to translate and are left out of PO and POT.",
+         {{"--format", "FORMAT", "msg, tsv, po or pot."},
           {"--filled", nullptr, "msgstr holds the text as well.", "export --format po"},
           {"--language", "CODE",
            "The PO header's Language (default: the module's, ja for libtnlangJP).",
-           "export --format po"}},
+           "export --format po"},
+          {"-o", "FILE",
+           "Write to FILE, replaced whole once everything is written (default: standard "
+           "output)."}},
          validate_export, run_export},
         {"import",
-         {"FILE.po"},
+         {"[--untranslated=missing|source] [-o FILE] FILE.po"},
          "A PO file back into a message source",
-         "A PO file back into a gencat message source on standard output: each translated "
-         "msgstr, and \"<missing>\" for an untranslated or fuzzy entry. Refuses, as "
+         "A PO file back into a gencat message source: each translated msgstr; for an "
+         "untranslated or fuzzy entry, and for a label the file has no entry for, \"<missing>\" "
+         "(or the source text with --untranslated=source); the empty text for the labels whose "
+         "source text is empty. The texts are held to the rules of the header's Language (else "
+         "tnlang's own): the host's argument contract binds a Japanese text to each directive "
+         "it lists, any other only to those that read an argument. Refuses, as "
          "FILE.po:LINE: label N: what, an unknown label, a label given twice, a text that the "
-         "module's build would refuse (directives other than the host's, say), and a file that "
-         "is not UTF-8. Needs no module.",
-         {},
+         "module's build would refuse (directives other than the host's, say), a msgstr that "
+         "does not begin and end with a line break where its msgid does, and a file that is "
+         "not UTF-8, and then writes nothing. Warns of a translation of an older text and of a "
+         "directive the engine does not know. Ends with msgfmt's statistics line on standard "
+         "error. Needs no module.",
+         {{"--untranslated", "WHAT",
+           "What an untranslated label gets: missing (\"<missing>\", the default) or source "
+           "(the msgid, as gettext shows it), for a trial build that shows every text."},
+          {"-o", "FILE",
+           "Write the message source to FILE, replaced whole, and only when the import "
+           "succeeds (default: standard output)."}},
          validate_import, run_import},
         {"check",
          {""},
@@ -86,14 +106,19 @@ const std::vector<CommandSpec>& command_table()
          {},
          validate_check, run_check},
         {"lint",
-         {"[--rules FILE] [FILE]"},
+         {"[--rules FILE] [--language CODE] [FILE]"},
          "The style check of a message source or of the module",
          "The style check: each place where a text of the gencat message source FILE (default: "
          "the module's own texts) breaks the style rules, as \"FILE:LINE: label N: RULE: what, "
-         "and the preferred form\". A source that the module's build would refuse is refused "
-         "first, with the build's words. Builds no module.",
+         "and the preferred form\". The rules are those of the texts' language: the Japanese "
+         "rules hold Japanese texts only. A source that the module's build would refuse is "
+         "refused first, with the build's words. Builds no module.",
          {{"--rules", "FILE",
-           "The style rules to hold the texts to (default: the rules compiled into tnlang)."}},
+           "The style rules to hold the texts to (default: the rules compiled into tnlang, for "
+           "the language of its build)."},
+          {"--language", "CODE",
+           "The language of the texts, ja or ko as export --language writes it (default: the "
+           "build's, " TNLANG_BUILD_LANGUAGE_CODE ")."}},
          validate_lint, run_lint},
         {"help",
          {"[COMMAND]"},

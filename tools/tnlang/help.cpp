@@ -14,7 +14,8 @@ constexpr std::size_t line_width = 79;
 constexpr std::size_t term_column = 2;
 constexpr std::size_t text_column = 27; // where the text of a term starts
 
-const char* const usage_head = "tnlang [--module PATH] ";
+// The program as this build names it: tnlang, or tnlangKO for Korean.
+const char* const usage_head = TNLANG_PROGRAM_NAME " [--module PATH] ";
 
 // Characters, not bytes: the texts hold a few non-ASCII ones.
 std::size_t columns(std::string_view text)
@@ -92,14 +93,15 @@ std::string fill(std::string_view paragraph, std::size_t indent, std::size_t wid
 void write_overview(std::ostream& out)
 {
     out << "Usage: " << usage_head << "COMMAND [OPTIONS] [OPERANDS]\n\n"
-        << program_summary << "\n\nCommands:\n";
+        << fill(program_summary, 0, line_width) << "\n\nCommands:\n";
     for (const auto& command : command_table())
         write_term(out, command.name, command.summary);
     out << "\nOptions:\n";
     for (const auto& option : global_options())
         write_term(out, option_term(option), option.help);
     out << "\n"
-        << fill("Run \"tnlang help COMMAND\" or \"tnlang COMMAND --help\" for the operands and "
+        << fill("Run \"" TNLANG_PROGRAM_NAME " help COMMAND\" or \"" TNLANG_PROGRAM_NAME
+                " COMMAND --help\" for the operands and "
                 "options of one command.",
                 0, line_width)
         << "\n\n"

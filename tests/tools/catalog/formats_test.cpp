@@ -3,7 +3,10 @@
 // the label subjects.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
 #include <sstream>
+#include <vector>
 #include <string>
 
 #include "catalog/formats/c_format.hpp"
@@ -66,6 +69,83 @@ TEST(PoString, WritesOneQuotedLinePerLineOfText)
         write_po_string(out, "msgid", row.text);
         EXPECT_EQ(out.str(), row.written) << row.text;
     }
+}
+
+// Laid out as gettext's msgcat lays the same strings out (each row's
+// "written" is msgcat's output), so that msgcat leaves an export as it is:
+// 79 columns, a Japanese or Korean text broken between its characters, an
+// English one at a space, never inside an escape nor, in a c-format
+// string, inside a directive; a word longer than a line stands alone.
+TEST(PoString, WrapsAsGettextsToolsDo)
+{
+    struct Row {
+        const char* keyword;
+        const char* text;
+        bool c_format;
+        const char* written;
+    };
+    const Row rows[] = {
+        {"msgid", "ファームウェア%sはサポートされていません。ファームウェアを更新してください。もう一度", true,
+         "msgid \"\"\n\"ファームウェア%sはサポートされていません。ファームウェアを更新してください。\"\n"
+         "\"もう一度\"\n"},
+        {"msgid", "ファームウェア%sはサポートされていません。ファームウェアを更新してください。", true,
+         "msgid \"\"\n\"ファームウェア%sはサポートされていません。ファームウェアを更新してください。\"\n"},
+        {"msgid", "Session %2d: track %2d:   start %.2d-%.2d-%.2d (LBN %6ld), %s, size %6ld and more words", true,
+         "msgid \"\"\n\"Session %2d: track %2d:   start %.2d-%.2d-%.2d (LBN %6ld), %s, size %6ld and \"\n"
+         "\"more words\"\n"},
+        {"msgstr", "トラック%dのサイズがセクタサイズの倍数ではありません (image file %s, Offset %-20s bytes)", true,
+         "msgstr \"\"\n\"トラック%dのサイズがセクタサイズの倍数ではありません (image file %s, Offset \"\n"
+         "\"%-20s bytes)\"\n"},
+        {"msgid", "a\"quoted\"\tword xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx end", false,
+         "msgid \"\"\n\"a\\\"quoted\\\"\\tword \"\n"
+         "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx \"\n"
+         "\"end\"\n"},
+        {"msgstr", "트랙 %d이(가) 너무 짧습니다. 4초(300섹터) 이상으로 하십시오. 트랙 %d이(가) 너무 짧습니다.\n두 번째 줄", true,
+         "msgstr \"\"\n\"트랙 %d이(가) 너무 짧습니다. 4초(300섹터) 이상으로 하십시오. 트랙 %d이(가) 너\"\n"
+         "\"무 짧습니다.\\n\"\n\"두 번째 줄\"\n"},
+    };
+    for (const auto& row : rows) {
+        std::ostringstream out;
+        write_po_string(out, row.keyword, row.text, row.c_format);
+        EXPECT_EQ(out.str(), row.written) << row.text;
+    }
+}
+
+// gettext's msgcat as the oracle over many strings of the kinds translators
+// write: Latin, Japanese and Korean words, their punctuation, directives,
+// escapes.  msgcat lays out a file as gettext writes it; a file of our
+// strings must come back from it byte for byte.
+TEST(PoString, MsgcatLeavesManyStringsAsTheyAreWritten)
+{
+    if (std::system("msgcat --version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "msgcat is not installed (Debian package gettext)";
+    const std::vector<std::string> words = {
+        "track", "%d", "%s", "%-20s", "%#x", "%.8X", "%ld", "%%", "bytes", "(1-%d)", "\t", "\"x\"",
+        "トラック", "書き込み中", "セクタ", "、", "。", "（", "）", "「", "」", "ー", "ッ", "！",
+        "트랙이", "한국어", "너무", "짧습니다.", "é", "—", "…", "“", "”", "\u3000", "50%,", "a/b",
+        "$1", "+3", "-5", "9:30", "x-y", " ", "  ", "\n"};
+    std::mt19937 random(20);
+    std::ostringstream po;
+    write_po_string(po, "msgid", "");
+    write_po_string(po, "msgstr", "Content-Type: text/plain; charset=UTF-8\n");
+    for (int entry = 0; entry < 600; ++entry) {
+        std::string text;
+        const int count = 5 + static_cast<int>(random() % 40);
+        for (int i = 0; i < count; ++i)
+            text += words[random() % words.size()];
+        const bool c_format = entry % 2 == 0;
+        po << "\n" << (c_format ? "#, c-format\n" : "") << "msgctxt \"" << entry << "\"\n";
+        write_po_string(po, "msgid", text, c_format);
+        write_po_string(po, "msgstr", text, c_format);
+    }
+    const std::string dir = testing::TempDir();
+    const std::string written = dir + "/wrap_oracle.po", again = dir + "/wrap_oracle_msgcat.po";
+    replace_file(written, po.str());
+    ASSERT_EQ(std::system(("msgcat '" + written + "' -o '" + again + "'").c_str()), 0);
+    const std::string back = read_file(again);
+    EXPECT_EQ(back, po.str());
+    if (back != po.str()) // the first entry that differs, for the reader
+        std::system(("diff '" + written + "' '" + again + "' | head -20").c_str());
 }
 
 TEST(PoString, ReadsEveryEscapeAndRefusesWhatIsNoString)

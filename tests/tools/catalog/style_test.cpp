@@ -43,37 +43,76 @@ std::set<std::string> rules_fired(const std::vector<Entry>& entries, const Style
 
 struct TextCase {
     long label;
-    const char* text;
+    std::string text;
     std::set<std::string> rules; // those that must fire, and no other
+    std::string only = {};       // if set: the one rule compared
+    std::string source = {};     // where the row comes from, for the message
 };
 
-TEST(StyleCheck, EachTextBreaksExactlyTheRulesExpected)
+// The rows written here, then every example of the rules file (its bad text
+// fires its rule and no other, its good text none) and every glossary line
+// (its variant fires the glossary, its preferred word does not).
+std::vector<TextCase> text_cases()
 {
-    const TextCase cases[] = {
-        // Punctuation: in a sentence, or touching Japanese
+    std::vector<TextCase> cases = {
+        // Punctuation: in a sentence, or beside Japanese
         {1000, "書き込みが完了しました!", {"full-width"}},
         {1000, "メディアを検出しました(空き)。", {"full-width"}},
-        {1000, "セッション:トラック", {"full-width"}},
+        {1000, "失敗しました,メディアを確認してください。", {"full-width"}},
+        {1000, "失敗しました.", {"full-width"}},
         {1000, "トラック番号: %u", {}},
         {1000, "ISO 9660:1999 (207文字)", {}},
+        {1000, "ISO 9660レベル1 (8.3形式)", {}},
         {1000, "トラック: %d (DA %ld 秒)", {}},
         {1000, "Disc title (CD Text): %s", {}},
-        // Units take a blank after the number, counters none
+        {1000, "DAトラックに追加できるのは44.1kHzのオーディオだけです。", {}},
+        // English field names before the Japanese keep their marks
+        {1000, "Drive element   %4u (jukebox address %.4u): メディアがありません。", {}},
+        {1000, "メディアがありません (jukebox address %.4u)。", {"full-width"}},
+        // A prompt's choices stay half-width; nothing else in it does
+        {1000, "インターリーブ係数を入力してください(0=インターリーブなし)。", {}},
+        {1000, "トラックタイプ(ISO, DA, XA, CDI)を入力してください。", {}},
+        {1000, "ボリューム%sのサイズ(%lu-%lu MB)を入力してください。", {}},
+        {1000, "SCSI ID(0-%u)を入力してください。", {}},
+        {1000, "値(1/2/3)を変更しますか？", {}},
+        {1000, "上書きしますか(Y/N)？", {}},
+        {1000, "値 (注) を変更します。値(1/2/3)を入力してください。", {"full-width"}},
+        {1000, "値(1/2/3)を変更しました。", {"full-width"}},
+        {1000, "値 (1/2/3)を入力してください。", {"full-width"}},
+        {1000, "値(1、2)を入力してください。", {"full-width"}},
+        // The forms the host's contract fixes are no prose
+        {1000, "リードインの読み込み中 (セクタ%ld%2)。", {}},
+        {1000, "リードインの読み込み中 (セクタ%ld)。", {"full-width"}},
+        {1000, "%d倍速での書き込み中、バッファ残量%d％%で%d回Burnproofが作動しました。", {}},
+        // Units take a blank after the number, counters none; written numbers none
         {1000, "%d分", {"unit-spacing"}},
         {1000, "%lu フレーム", {}},
         {1000, "%u倍速", {}},
         {1000, "%u 倍速", {"unit-spacing"}},
         {1000, "%d%%バイト", {}}, // "%%" is no number
+        {1000, "4秒(300セクタ)以上にしてください", {"statement-ending"}},
+        {1000, "44.1 kHz、16ビット", {"unit-spacing"}},
+        {1000, "99 個までです。", {"unit-spacing"}},
+        {1000, "MODE1 トラックです。", {}},   // a name that ends in a digit
+        {1000, "ISO 9660 ファイルです。", {"unit-spacing"}},
+        {1000, "10 MBRを書き込みます。", {}}, // MBR is no unit
         // A word against its value inside a sentence, not after a unit
         {1000, "長さ %uは正しくありません。", {"placeholder-spacing"}},
         {1000, "トラック%dは短すぎます。", {}},
         {1000, "見つかりました（%d 分 %d 秒）。", {}},
         {1000, "長さ %u", {}}, // a listing line, no sentence
+        // A placeholder binds its particle; a listing's particle stands apart
+        {1000, "%s を開けません。", {"particle-spacing"}},
+        {1000, "%s の既定値: %s", {"particle-spacing"}},
+        {1000, "%d からトラック%dまで", {"particle-spacing"}},
+        {1000, "フレーム %9ld から フレーム %9ld : %9ld フレーム", {}},
+        {1000, "%lu ファイル", {}},
+        {1000, "セクタ%ldから %ldまでを消去しました。", {"placeholder-spacing"}}, // and before one
         // Endings by kind of text
         {1000, "ファイルが見つかりません", {"statement-ending"}},
         {1000, "[<track_nr>] :トラックを作成します", {"statement-ending"}},
         {1000, "サイズを入力してください(1/2/3)", {"statement-ending"}},
-        {1000, "サイズ(1/2/3)を入力してください。", {"full-width"}},
+        {1000, "サイズ(1/2/3)を入力してください。", {}},
         {1000, "<file> :ファイルを開きます。", {}},
         {1000, "上書きしますか。", {"question-ending"}},
         {1000, "上書きしますか？", {}},
@@ -86,24 +125,109 @@ TEST(StyleCheck, EachTextBreaksExactlyTheRulesExpected)
         {1000, "合計:", {"caption-ending"}},
         {1000, "合計：", {"caption-ending"}},
         {1000, "合計", {}},
+        {1000, "トラック%dのサイズが正しくありません。(image file %s, Offset %lu bytes)", {}},
+        // Colons, sentence marks, quotation marks
+        {1000, "セッション:トラック", {"caption-colon"}},
+        {1000, "パラメータ%s:%sは間違っています。", {}},
+        {1000, "（現在の値：%s）", {"caption-colon"}},
+        {1000, "完了しました。。", {"sentence-mark"}},
+        {1000, "完了しました。？", {"sentence-mark"}},
+        {1000, "完了しました\u3000。", {"sentence-mark", "ideographic-space"}},
+        {1000, "完了しました！続行しますか？", {}},
+        {1000, "ファイル“%s”を開けません。", {"quotation"}},
+        {1000, "ファイル『%s』を開けません。", {"quotation"}},
+        {1000, "ファイル「%s」を開けません。", {}},
+        {1000, "Can't open '%s'", {}}, // no Japanese: no prose of ours
         // Hexadecimal values in Japanese text carry their mark
         {1000, "ステータス=%.2xのエラー。", {"hex-mark"}},
         {1000, "ステータス=%.2xhのエラー。", {}},
         {1000, "SENSE KEY = %.2x.", {}},
         // Words and characters
         {1000, "ボリュームディスクリプタがあります。", {"glossary"}},
+        {1000, "フォルダーがあります。", {"glossary"}}, // once, not also as フォルダ
         {1000, "ﾃｽﾄ", {"half-width-katakana"}},
+        {1000, "ＤＶＤ－Ｒ", {"full-width-alphanumeric"}},
         {1000, "\xff", {"utf-8"}},
         // An exception excuses its label only, and only the rule it names
         {130, "トラック%dは短すぎます。\n4秒(300セクタ)以上にしてください。", {}},
         {1000, "トラック%dは短すぎます。\n4秒(300セクタ)以上にしてください。", {"full-width"}},
-        {130, "４秒(300セクタ)以上にしてください", {"statement-ending"}},
+        {130, "４秒(300セクタ)以上にしてください", {"statement-ending", "full-width-alphanumeric"}},
+        {141, "％ｓの書き込みエラー。", {}},
+        {1000, "％ｓの書き込みエラー。", {"full-width-alphanumeric"}},
+        {149, "'%s'は正しいTARNコマンドではありません。", {}},
     };
-    for (const auto& c : cases) {
+    for (const auto& e : ja_rules().examples) {
+        const std::string where = "style-ja.txt:" + std::to_string(e.line);
+        cases.push_back({1000, e.bad, {e.rule}, {}, where + " (bad)"});
+        cases.push_back({1000, e.good, {}, {}, where + " (good)"});
+    }
+    for (const auto& g : ja_rules().glossary) {
+        cases.push_back({1000, "…" + g.avoid + "…", {"glossary"}, "glossary", "[glossary] " + g.avoid});
+        cases.push_back({1000, "…" + g.preferred + "…", {}, "glossary", "[glossary] " + g.preferred});
+    }
+    return cases;
+}
+
+TEST(StyleCheck, EachTextBreaksExactlyTheRulesExpected)
+{
+    for (const auto& c : text_cases()) {
         std::set<std::string> fired = rules_fired({{c.label, 1, c.text}}, ja_rules());
         // A single excused label leaves its other exceptions excusing nothing.
         fired.erase(tnlang::tools::catalog::stale_exception_rule);
-        EXPECT_EQ(fired, c.rules) << "label " << c.label << ": " << c.text;
+        if (!c.only.empty()) {
+            const bool fires = fired.count(c.only) != 0;
+            fired.clear();
+            if (fires)
+                fired.insert(c.only);
+        }
+        EXPECT_EQ(fired, c.rules) << "label " << c.label << ": " << c.text << " " << c.source;
+    }
+}
+
+TEST(StyleCheck, EveryRuleComesWithItsExample)
+{
+    std::set<std::string> shown;
+    for (const auto& e : ja_rules().examples) {
+        EXPECT_FALSE(e.reason.empty()) << "style-ja.txt:" << e.line;
+        shown.insert(e.rule);
+    }
+    EXPECT_EQ(shown, ja_rules().rule_names());
+}
+
+TEST(StyleCheck, TheGuideShowsEachExample)
+{
+    const std::string guide = file_text(TNLANG_STYLE_GUIDE);
+    for (const auto& e : ja_rules().examples) {
+        const std::string pair = "\"" + e.bad + "\" → \"" + e.good + "\"";
+        EXPECT_NE(guide.find(pair), std::string::npos) << e.rule << ": " << pair;
+    }
+}
+
+TEST(StyleCheck, AFindingNamesThePreferredForm)
+{
+    const struct {
+        const char* text;
+        const char* what;
+    } cases[] = {
+        {"失敗しました, メディアを挿入してください。", "half-width \",\" in Japanese prose: write \"、\""},
+        {"ドライバーがありません。", "\"ドライバー\" (driver): write \"ドライバ\""},
+        {"書き込み完了しました。。", "\"。。\": end the sentence once: write \"。\""},
+        {"書き込み完了しました 。", "\"しました 。\": write \"しました。\""},
+        {"完了しました！", "the text ends with \"！\": write \"。\""},
+        {"データ\u3000です。", "\"\u3000\": write no blank between Japanese words, a half-width one before a value"},
+        {"ＣＤです。", "\"Ｃ\": write half-width letters (CD)"},
+        {"%s を開けません。", "\"%s を\": write \"%sを\""},
+        {"警告：書き込み中です。", "\"：\" after a caption: write \": \""},
+        {"文字'%c'です。", "\"'%c'\": write \"「%c」\""},
+        {"16 ビットです。", "\"16 ビット\": write \"16ビット\""},
+        {"サイズを入力してください(1/2/3)", "the statement ends with \"ください\" before a parenthesis: "
+                                          "end it with \"ください。\", or put the parenthesis after the "
+                                          "word it belongs to (\"サイズ(1/2/3)を入力してください。\")"},
+    };
+    for (const auto& c : cases) {
+        const auto findings = tnlang::tools::catalog::lint({{1000, 3, c.text}}, ja_rules());
+        ASSERT_EQ(findings.size(), 1u) << c.text;
+        EXPECT_EQ(findings[0].what, c.what) << c.text;
     }
 }
 
@@ -172,6 +296,15 @@ TEST(StyleRulesFile, AMistakeIsNamedWithItsLine)
         {"[endings]\nsometimes です\n", "x:2:"},
         {"[hex]\nh\nh\n", "x:3:"},
         {"[placeholders]\nloose\n", "x:2:"},
+        {"[colon]\n::\n", "x:2:"},
+        {"[colon]\n: ：\n; ；\n", "x:3:"},
+        {"[sentence-marks]\nnever ！\n", "x:2:"},
+        {"[quotes]\nuse 「\n", "x:2:"},
+        {"[quotes]\navoid '' ''\n", "x:2:"},
+        {"[choices]\nsometimes ,\n", "x:2:"},
+        {"[examples]\nglossary \"a\" \"b\"\n", "x:2:"},
+        {"[examples]\nglossary \"a \"b\" why\n", "x:2:"},
+        {"[examples]\n\nno-such-rule \"a\" \"b\" why\n", "x:3:"},
         {"[exceptions]\n130 full-width\n", "x:2:"},
         {"[exceptions]\n\n130 no-such-rule a reason\n", "x:3:"},
         {"[exceptions]\n9-3 full-width a reason\n", "x:2:"},

@@ -77,7 +77,12 @@ set(output ${output_folder}/tarn_text.cpp)
 set(old_catalogue "// the catalogue of an earlier build\n")
 file(REMOVE_RECURSE ${output_folder})
 file(WRITE ${output} "${old_catalogue}")
-execute_process(COMMAND ${GENERATOR} ${input} ${contract} ${output}
+# LANGUAGE, when given, is the module's language code (default: JP).
+set(language)
+if(DEFINED LANGUAGE)
+  set(language --language ${LANGUAGE})
+endif()
+execute_process(COMMAND ${GENERATOR} ${language} ${input} ${contract} ${output}
                 RESULT_VARIABLE status ERROR_VARIABLE complaints)
 if(status EQUAL 0)
   message(FATAL_ERROR "the generator accepted the source")

@@ -1,12 +1,15 @@
 #include "catalog/check/catalogue_check.hpp"
 
+#include <algorithm>
+
+#include "catalog/check/directive_rules.hpp"
 #include "catalog/check/labels.hpp"
 #include "catalog/check/text_rules.hpp"
 
 namespace tnlang::tools::catalog {
 
 std::vector<Problem> check_catalogue(const std::vector<PlacedText>& texts,
-                                     const Contract& contract, Coverage wanted)
+                                     const Contract& contract, Coverage wanted, Language language)
 {
     std::vector<Problem> problems;
     LabelCoverage coverage;
@@ -21,13 +24,21 @@ std::vector<Problem> check_catalogue(const std::vector<PlacedText>& texts,
         case LabelCoverage::Use::first:
             break;
         }
-        for (auto& what : text_problems(label, text, contract))
+        for (auto& what : text_problems(label, text, contract, language))
             problems.push_back({label, place, 0, std::move(what)});
+        if (is_catalogue_label(label) && text != missing_text)
+            for (auto& what : directive_warnings(text, contract.of(label), language))
+                problems.push_back({label, place, 0, std::move(what), true});
     }
     if (wanted == Coverage::whole)
         for (const long label : coverage.missing())
             problems.push_back({label, 0, 0, has_no_text});
     return problems;
+}
+
+bool has_faults(const std::vector<Problem>& problems)
+{
+    return std::any_of(problems.begin(), problems.end(), [](const Problem& p) { return !p.warning; });
 }
 
 std::vector<PlacedText> placed_texts(const std::vector<Message>& messages)
@@ -42,6 +53,10 @@ void report_problems(const std::vector<Problem>& problems, const std::string& fi
                      Diagnostics& diagnostics)
 {
     for (const auto& problem : problems) {
+        if (problem.warning) {
+            diagnostics.warning(file, problem.place, problem.label, problem.what);
+            continue;
+        }
         diagnostics.error(file, problem.place, problem.label, problem.what);
         // Both lines, as gencat names them.
         if (problem.what == given_twice)

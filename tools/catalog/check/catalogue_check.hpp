@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalog/check/diagnostics.hpp"
+#include "catalog/check/language.hpp"
 #include "catalog/formats/contract.hpp"
 #include "catalog/formats/message_source.hpp"
 
@@ -28,6 +29,7 @@ struct Problem {
     int place;       // where the fault is; 0 with no place (a label never given)
     int first_place; // for a label given twice, where it was given first; else 0
     std::string what; // reads after "label N: "
+    bool warning = false; // the text works, but may not read as meant
 };
 
 // The words of the label faults; the text faults are text_problems' own.
@@ -40,17 +42,23 @@ inline const char* const has_no_text = "has no text";
 enum class Coverage { whole, excerpt };
 
 // The problems of texts in their order (a label outside the label space,
-// one given again, each text's problems), then, for the whole catalogue,
-// each label never given, in label order.  Empty for a sound catalogue.
+// one given again, each text's problems and warnings, for texts in
+// language), then, for the whole catalogue, each label never given, in
+// label order.  Empty for a sound catalogue.
 std::vector<Problem> check_catalogue(const std::vector<PlacedText>& texts,
                                      const Contract& contract,
-                                     Coverage coverage = Coverage::whole);
+                                     Coverage coverage = Coverage::whole,
+                                     Language language = Language::japanese);
+
+// Whether problems holds a fault, not only warnings.
+bool has_faults(const std::vector<Problem>& problems);
 
 // The messages of a source, each placed at its line.
 std::vector<PlacedText> placed_texts(const std::vector<Message>& messages);
 
 // Reports problems found in the lines of file as "file:line: label N:
-// what", a label given twice with a note where it was first given.
+// what", a label given twice with a note where it was first given, a
+// warning as "file:line: label N: warning: what".
 void report_problems(const std::vector<Problem>& problems, const std::string& file,
                      Diagnostics& diagnostics);
 

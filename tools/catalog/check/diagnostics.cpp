@@ -23,6 +23,11 @@ void Diagnostics::error(const std::string& file, int line, long label, const std
     error(file, line, about_label(label, what));
 }
 
+void Diagnostics::warning(const std::string& file, int line, long label, const std::string& what)
+{
+    print(file, line, about_label(label, "warning: " + what));
+}
+
 void Diagnostics::note(const std::string& file, int line, long label, const std::string& what)
 {
     if (count_ <= limit_)

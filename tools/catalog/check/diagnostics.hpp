@@ -19,6 +19,10 @@ public:
     void error(const std::string& file, int line, const std::string& what);
     void error(const std::string& file, int line, long label, const std::string& what);
 
+    // "file:line: label N: warning: what": a text that works but may not
+    // read as meant; printed, and not counted.
+    void warning(const std::string& file, int line, long label, const std::string& what);
+
     // A further line about the last error, such as where a label was given
     // first; printed when that error was, and not counted.
     void note(const std::string& file, int line, long label, const std::string& what);

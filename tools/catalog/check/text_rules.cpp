@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "catalog/check/directive_rules.hpp"
 #include "catalog/check/labels.hpp"
 #include "catalog/io/utf8.hpp"
 
@@ -99,7 +100,7 @@ Delivery delivery_of(std::string_view text)
 }
 
 std::vector<std::string> text_problems(long label, std::string_view text,
-                                       const Contract& contract)
+                                       const Contract& contract, Language language)
 {
     std::vector<std::string> problems;
     if (text == missing_text)
@@ -122,10 +123,8 @@ std::vector<std::string> text_problems(long label, std::string_view text,
             problems.push_back(control_problem(c));
         }
     const LabelContract& expected = contract.of(label);
-    const Directives found = directives_of(text);
-    if (found != expected.directives)
-        problems.push_back("the text carries " + describe(found) + " but the host passes " +
-                           describe(expected.directives));
+    if (auto problem = directive_problem(text, expected, language))
+        problems.push_back(std::move(*problem));
     const Delivery delivery = delivery_of(text);
     if (!delivery.whole && !expected.delivered_cut)
         problems.push_back(length_problem(text, delivery));

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/check/language.hpp"
 #include "catalog/formats/contract.hpp"
 
 namespace tnlang::tools::catalog {
@@ -42,11 +43,13 @@ std::string control_problem(char32_t c, const std::string& where = "");
 // "label N: ": a NUL byte (the host's text would end there), a byte-order
 // mark at its start, bytes that are not UTF-8, each control that
 // is_refused_control refuses,
-// directives other than the contract's (missing_text fits every label), or
+// directives other than the contract's as they bind the language
+// (directive_problem; missing_text fits every label), or
 // a length that retrieval would cut where the contract does not allow it.
 // None for a sound text.
 std::vector<std::string> text_problems(long label, std::string_view text,
-                                       const Contract& contract);
+                                       const Contract& contract,
+                                       Language language = Language::japanese);
 
 } // namespace tnlang::tools::catalog
 

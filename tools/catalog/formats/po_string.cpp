@@ -1,23 +1,29 @@
 #include "catalog/formats/po_string.hpp"
 
 #include "catalog/formats/escape.hpp"
+#include "catalog/formats/po_wrap.hpp"
+#include "catalog/io/utf8.hpp"
 
 namespace tnlang::tools::catalog {
 
-void write_po_string(std::ostream& out, std::string_view keyword, std::string_view text)
+void write_po_string(std::ostream& out, std::string_view keyword, std::string_view text,
+                     bool c_format)
 {
+    const std::string escaped = escape(text, Escaping::message_source);
     const std::size_t inner_break = text.find('\n');
-    if (inner_break == std::string_view::npos || inner_break + 1 == text.size()) {
-        out << keyword << " \"" << escape(text, Escaping::message_source) << "\"\n";
-        return;
+    const bool one_line = inner_break == std::string_view::npos || inner_break + 1 == text.size();
+    if (one_line) {
+        std::size_t columns = keyword.size() + 3; // the blank and the quotes
+        for (const char32_t c : decode_valid_utf8(escaped))
+            columns += static_cast<std::size_t>(column_width(c));
+        if (columns <= po_line_width) {
+            out << keyword << " \"" << escaped << "\"\n";
+            return;
+        }
     }
     out << keyword << " \"\"\n";
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
-        out << '"' << escape(text.substr(0, length), Escaping::message_source) << "\"\n";
-        text.remove_prefix(length);
-    }
+    for (const auto& line : wrap_po_string(escaped, c_format))
+        out << '"' << line << "\"\n";
 }
 
 namespace {

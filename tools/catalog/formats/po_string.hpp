@@ -10,10 +10,12 @@
 
 namespace tnlang::tools::catalog {
 
-// keyword "TEXT" on one line, or, for a text with a line break before its
-// end, keyword "" and one quoted line for each line of the text, each but
-// the last ending in \n, as gettext's tools write it.
-void write_po_string(std::ostream& out, std::string_view keyword, std::string_view text);
+// keyword "TEXT" on one line when it fits in po_line_width columns and the
+// text has no line break before its end; else keyword "" and the text's
+// lines as wrap_po_string lays them out, as gettext's tools write it
+// (c_format for the string of a c-format entry).
+void write_po_string(std::ostream& out, std::string_view keyword, std::string_view text,
+                     bool c_format = false);
 
 // The bytes of one quoted PO string, starting at its opening quote, with
 // its escapes resolved: \n \t \r \a \b \f \v \\ \" \' \?, octal \ooo and

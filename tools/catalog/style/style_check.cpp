@@ -4,55 +4,15 @@
 #include <set>
 #include <utility>
 
-#include "catalog/io/utf8.hpp"
-#include "encoding/utf8_encode.hpp"
 #include "catalog/check/directives.hpp"
+#include "catalog/io/utf8.hpp"
+#include "catalog/style/mark_checks.hpp"
+#include "catalog/style/style_text.hpp"
 
 namespace tnlang::tools::catalog {
 
 namespace {
 
-// Kana, kanji, the CJK marks and the full- and half-width forms.
-bool is_japanese(char32_t c)
-{
-    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF01 && c <= 0xFF9F);
-}
-
-bool ends_with(std::u32string_view text, std::u32string_view end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// The first of the words that text ends with, or nullptr.
-const std::u32string* ending_of(std::u32string_view text, const std::vector<std::u32string>& words)
-{
-    for (const auto& word : words)
-        if (ends_with(text, word))
-            return &word;
-    return nullptr;
-}
-
-std::u32string_view trimmed_right(std::u32string_view text)
-{
-    while (!text.empty() && (text.back() == U' ' || text.back() == U'\n' || text.back() == U'\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-// The checker's texts are decoded from valid UTF-8, so every code point
-// encodes.
-std::string encode_utf8(std::u32string_view text)
-{
-    std::string out;
-    char bytes[4];
-    for (const char32_t c : text)
-        out.append(bytes, tnlang::encoding::encode_utf8(static_cast<wchar_t>(c), bytes));
-    return out;
-}
-
-std::string quoted(std::u32string_view text) { return "\"" + encode_utf8(text) + "\""; }
 
 struct Placeholder {
     std::size_t begin, end; // [begin, end) in the text
@@ -60,16 +20,22 @@ struct Placeholder {
     bool hexadecimal;
 };
 
-// The directives that take an argument, read by the format engine's parser.
-std::vector<Placeholder> placeholders_of(const std::u32string& text)
+// The directives that take an argument, read by the format engine's parser;
+// the others ("%2)", "%で", forms the host's contract fixes) go to fixed.
+std::vector<Placeholder> placeholders_of(const std::u32string& text, std::vector<Span>& fixed)
 {
     using tnlang::format::Conversion;
     std::vector<Placeholder> found;
     const char32_t* const begin = text.c_str();
     for_each_directive(begin, begin + text.size(), [&](const char32_t* start, const char32_t* end,
                                                        const tnlang::format::Directive& d) {
-        if (d.conversion == Conversion::unrecognised)
+        if (d.conversion == Conversion::unrecognised) {
+            // The character that ends it belongs to the form: the ")" of "%2)".
+            const bool ended = end < begin + text.size() && *end != U'%';
+            fixed.push_back({static_cast<std::size_t>(start - begin),
+                             static_cast<std::size_t>(end - begin) + (ended ? 1 : 0)});
             return;
+        }
         const bool hexadecimal =
             d.conversion == Conversion::hex_lower || d.conversion == Conversion::hex_upper;
         found.push_back({static_cast<std::size_t>(start - begin), static_cast<std::size_t>(end - begin),
@@ -105,12 +71,20 @@ public:
         end_ = trimmed_right(prose_);
         sentence_ = japanese_ && !end_.empty() &&
                     std::u32string_view(U"。？！?!").find(end_.back()) != std::u32string_view::npos;
-        placeholders_ = placeholders_of(prose_);
+        fixed_.clear();
+        placeholders_ = placeholders_of(prose_, fixed_);
+        first_japanese_ = static_cast<std::size_t>(
+            std::find_if(prose_.begin(), prose_.end(), is_japanese) - prose_.begin());
+        const MarkedText marked{prose_, end_, japanese_, sentence_, first_japanese_, fixed_};
+        const std::vector<bool> excused = no_prose(marked, rules_);
         glossary();
         characters();
         unit_spacing();
+        number_spacing();
         placeholder_spacing();
-        full_width();
+        particle_spacing();
+        check_marks(marked, excused, rules_,
+                    [this](const std::string& rule, const std::string& what) { report(rule, what); });
         hex_mark();
         endings();
     }
@@ -159,13 +133,34 @@ private:
         findings_.push_back({"", entry_->line, entry_->label, rule, what});
     }
 
+    // "フォルダー" is reported as itself, not as the "フォルダ" inside it.
     void glossary()
     {
+        const std::string& text = entry_->text;
         for (const auto& g : rules_.glossary)
-            if (entry_->text.find(g.avoid) != std::string::npos)
+            for (std::size_t at = text.find(g.avoid); at != std::string::npos;
+                 at = text.find(g.avoid, at + 1)) {
+                if (inside_longer_variant(g, at))
+                    continue;
                 report(glossary_rule, "\"" + g.avoid + "\"" +
                                           (g.concept.empty() ? "" : " (" + g.concept + ")") +
                                           ": write \"" + g.preferred + "\"");
+                break;
+            }
+    }
+
+    bool inside_longer_variant(const GlossaryEntry& g, std::size_t at) const
+    {
+        const std::string& text = entry_->text;
+        for (const auto& other : rules_.glossary) {
+            if (other.avoid.size() <= g.avoid.size())
+                continue;
+            for (std::size_t o = text.find(other.avoid); o != std::string::npos && o <= at;
+                 o = text.find(other.avoid, o + 1))
+                if (at + g.avoid.size() <= o + other.avoid.size())
+                    return true;
+        }
+        return false;
     }
 
     void characters()
@@ -226,6 +221,80 @@ private:
         }
     }
 
+    bool in_placeholder(std::size_t i) const
+    {
+        return std::any_of(placeholders_.begin(), placeholders_.end(),
+                           [i](const Placeholder& p) { return i >= p.begin && i < p.end; });
+    }
+
+    // A number written out stands against its unit, as the host's rows write
+    // it: "4秒(300セクタ)", "44.1kHz", "99個".
+    void number_spacing()
+    {
+        if (!japanese_)
+            return;
+        const std::u32string_view text = prose_;
+        const auto digit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+        const auto name_character = [&](char32_t c) {
+            return digit(c) || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'.' ||
+                   c == U'-' || c == U'_';
+        };
+        for (std::size_t i = 0; i < text.size();) {
+            if (!digit(text[i]) || in_placeholder(i) || (i > 0 && name_character(text[i - 1]))) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < text.size() && (digit(text[end]) ||
+                                         (text[end] == U'.' && end + 1 < text.size() && digit(text[end + 1]))))
+                ++end;
+            std::size_t word = end;
+            while (word < text.size() && text[word] == U' ')
+                ++word;
+            if (word > end && (end == text.size() || !name_character(text[end])))
+                for (const auto* list : {&rules_.units, &rules_.counters})
+                    for (const auto& unit : *list)
+                        if (text.compare(word, unit.size(), unit) == 0 &&
+                            !continues_a_word(text, word + unit.size()))
+                            report(unit_spacing_rule,
+                                   quoted(text.substr(i, word + unit.size() - i)) + ": write " +
+                                       quoted(std::u32string(text.substr(i, end - i)) + unit));
+            i = end;
+        }
+    }
+
+    // Whether an ASCII letter goes on at i ("MB" is no unit in "MBR").
+    static bool continues_a_word(std::u32string_view text, std::size_t i)
+    {
+        return i < text.size() && ((text[i] >= U'A' && text[i] <= U'Z') || (text[i] >= U'a' && text[i] <= U'z'));
+    }
+
+    // "%sを開けません。": a placeholder binds the particle after it with no
+    // blank.  A particle followed by a blank is a listing's word
+    // ("フレーム %9ld から フレーム %9ld"), kept apart on purpose.
+    void particle_spacing()
+    {
+        if (!japanese_)
+            return;
+        for (const auto& p : placeholders_) {
+            std::size_t word = p.end;
+            while (word < prose_.size() && prose_[word] == U' ')
+                ++word;
+            if (word == p.end)
+                continue;
+            for (const auto& particle : rules_.particles) {
+                const std::size_t after = word + particle.size();
+                if (prose_.compare(word, particle.size(), particle) != 0 || after >= prose_.size() ||
+                    !is_japanese(prose_[after]) || prose_[after] == U'　')
+                    continue;
+                const std::u32string placeholder = prose_.substr(p.begin, p.end - p.begin);
+                report(particle_spacing_rule, quoted(prose_.substr(p.begin, after - p.begin)) +
+                                                  ": write " + quoted(placeholder + particle));
+                break;
+            }
+        }
+    }
+
     // "%.2xh": a hexadecimal value in Japanese text carries its mark.
     void hex_mark()
     {
@@ -248,28 +317,6 @@ private:
                before[before.size() - unit->size() - 1] == U' ';
     }
 
-    void full_width()
-    {
-        if (!japanese_)
-            return;
-        for (const auto& m : rules_.full_width)
-            for (std::size_t i = 0; i < prose_.size(); ++i) {
-                if (prose_[i] != m.mark)
-                    continue;
-                // "トラック番号: %u" keeps its field colon: a blank after the
-                // mark parts it from the Japanese before it.
-                const bool followed = i + 1 < prose_.size();
-                const bool touching =
-                    (followed && is_japanese(prose_[i + 1])) ||
-                    (i > 0 && is_japanese(prose_[i - 1]) && followed && prose_[i + 1] != U' ');
-                if (m.anywhere ? sentence_ : touching) {
-                    report(full_width_rule, "half-width " + quoted(std::u32string(1, m.mark)) +
-                                                " in Japanese prose: write \"" + m.full_width + "\"");
-                    break;
-                }
-            }
-    }
-
     void endings()
     {
         if (!japanese_ || end_.empty())
@@ -284,8 +331,9 @@ private:
             if (const auto* e = ending_of(bare, rules_.statement_endings))
                 report(statement_ending_rule,
                        "the statement ends with " + quoted(*e) +
-                           " and a parenthesis: put the parenthesis before " + quoted(*e) +
-                           " and end with \"。\"");
+                           " before a parenthesis: end it with " + quoted(*e + U"。") +
+                           ", or put the parenthesis after the word it belongs to "
+                           "(\"サイズ(1/2/3)を入力してください。\")");
         if (const auto* e = ending_of(end_, rules_.progress_endings))
             report(progress_ending_rule, "the progress line ends with " + quoted(*e) +
                                              ": write " + quoted(*e + U"。"));
@@ -340,17 +388,6 @@ private:
                                        quoted(U"の" + std::u32string(tail.substr(1)) + U"。"));
     }
 
-    // text without a parenthesis that closes it, and the blanks before that.
-    static std::u32string_view without_parenthesis(std::u32string_view text)
-    {
-        if (!text.empty() && (text.back() == U'）' || text.back() == U')')) {
-            const std::size_t open = text.find_last_of(text.back() == U'）' ? U'（' : U'(');
-            if (open != std::u32string_view::npos)
-                return trimmed_right(text.substr(0, open));
-        }
-        return text;
-    }
-
     // A "。" after anything but a statement, a progress line or an error
     // noun ends a caption, and captions are bare.
     void caption_ending()
@@ -375,7 +412,9 @@ private:
     std::u32string whole_, prose_;
     std::u32string_view end_;
     bool japanese_ = false, sentence_ = false;
+    std::size_t first_japanese_ = 0;
     std::vector<Placeholder> placeholders_;
+    std::vector<Span> fixed_; // the host's fixed forms: "%2)", "%で"
 };
 
 } // namespace

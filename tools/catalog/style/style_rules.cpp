@@ -14,8 +14,9 @@ bool StyleRules::empty() const
     return glossary.empty() && units.empty() && counters.empty() && full_width.empty() &&
            characters.empty() && statement_endings.empty() && question_endings.empty() &&
            progress_endings.empty() && noun_endings.empty() && heading_marks.empty() &&
-           hex_mark.empty() && !tight_in_sentence &&
-           exceptions.empty();
+           hex_mark.empty() && !tight_in_sentence && particles.empty() && colon == 0 &&
+           colon_avoid.empty() && sentence_marks.empty() && final_marks.empty() &&
+           quotes_avoid.empty() && choice_marks.empty() && exceptions.empty();
 }
 
 const Exception* StyleRules::exception_for(long label, const std::string& rule) const
@@ -32,7 +33,9 @@ std::set<std::string> StyleRules::rule_names() const
                                    placeholder_spacing_rule, full_width_rule,
                                    statement_ending_rule,  question_ending_rule,
                                    progress_ending_rule,   progress_form_rule,
-                                   caption_ending_rule,    hex_mark_rule};
+                                   caption_ending_rule,    hex_mark_rule,
+                                   particle_spacing_rule,  caption_colon_rule,
+                                   sentence_mark_rule,     quotation_rule};
     for (const auto& range : characters)
         names.insert(range.rule);
     return names;
@@ -83,6 +86,9 @@ public:
             for (const auto& rule : exception.rules)
                 if (known.count(rule) == 0)
                     fail(exception.line, "unknown rule \"" + rule + "\"");
+        for (const auto& example : rules_.examples)
+            if (known.count(example.rule) == 0)
+                fail(example.line, "unknown rule \"" + example.rule + "\"");
         return std::move(rules_);
     }
 
@@ -104,12 +110,16 @@ private:
             section_ = words[0].substr(1, words[0].size() - 2);
             if (section_ != "glossary" && section_ != "units" && section_ != "counters" &&
                 section_ != "full-width" && section_ != "characters" && section_ != "endings" &&
-                section_ != "hex" && section_ != "placeholders" && section_ != "exceptions")
+                section_ != "hex" && section_ != "placeholders" && section_ != "exceptions" &&
+                section_ != "particles" && section_ != "colon" && section_ != "sentence-marks" &&
+                section_ != "quotes" && section_ != "choices" && section_ != "examples")
                 fail("unknown section [" + section_ + "]");
             return;
         }
         if (section_.empty())
             fail("a rule before the first [section]");
+        if (section_ == "examples")
+            return example(line);
         if (section_ == "glossary")
             glossary(words);
         else if (section_ == "units" || section_ == "counters")
@@ -125,6 +135,17 @@ private:
             hex(words);
         else if (section_ == "placeholders")
             placeholders(words);
+        else if (section_ == "particles")
+            for (const auto& word : words)
+                rules_.particles.push_back(decode_valid_utf8(word));
+        else if (section_ == "colon")
+            colon(words);
+        else if (section_ == "sentence-marks")
+            sentence_marks(words);
+        else if (section_ == "quotes")
+            quotes(words);
+        else if (section_ == "choices")
+            choices(words);
         else
             exception(words);
     }
@@ -139,11 +160,110 @@ private:
     void full_width(const std::vector<std::string>& words)
     {
         if (words.size() != 3 || words[0].size() != 1 ||
-            (words[2] != "sentence" && words[2] != "touching"))
-            fail("a full-width line is: MARK FULL-WIDTH sentence|touching");
+            (words[2] != "sentence" && words[2] != "touching" && words[2] != "beside"))
+            fail("a full-width line is: MARK FULL-WIDTH sentence|touching|beside");
+        const MarkPlace where = words[2] == "sentence"   ? MarkPlace::sentence
+                                : words[2] == "touching" ? MarkPlace::touching
+                                                         : MarkPlace::beside;
         rules_.full_width.push_back(
-            {static_cast<char32_t>(static_cast<unsigned char>(words[0][0])), words[1],
-             words[2] == "sentence"});
+            {static_cast<char32_t>(static_cast<unsigned char>(words[0][0])), words[1], where});
+    }
+
+    // One character of the file, as a word.
+    char32_t character(const std::string& word, const char* form) const
+    {
+        const std::u32string c = decode_valid_utf8(word);
+        if (c.size() != 1)
+            fail(form);
+        return c[0];
+    }
+
+    void colon(const std::vector<std::string>& words)
+    {
+        const char* const form = "the [colon] section holds one line: COLON AVOID...";
+        if (words.size() < 2 || rules_.colon != 0)
+            fail(form);
+        rules_.colon = character(words[0], form);
+        for (std::size_t i = 1; i < words.size(); ++i)
+            rules_.colon_avoid += character(words[i], form);
+    }
+
+    void sentence_marks(const std::vector<std::string>& words)
+    {
+        const char* const form = "a sentence-marks line is: end MARK... | never MARK WRITE";
+        if (words.size() >= 2 && words[0] == "end") {
+            for (std::size_t i = 1; i < words.size(); ++i)
+                rules_.sentence_marks += character(words[i], form);
+        } else if (words.size() == 3 && words[0] == "never") {
+            rules_.final_marks.push_back({character(words[1], form), words[2]});
+        } else {
+            fail(form);
+        }
+    }
+
+    void quotes(const std::vector<std::string>& words)
+    {
+        const char* const form = "a quotes line is: use OPEN CLOSE | avoid OPEN CLOSE";
+        if (words.size() != 3 || (words[0] != "use" && words[0] != "avoid"))
+            fail(form);
+        if (words[0] == "avoid") {
+            rules_.quotes_avoid.push_back({character(words[1], form), character(words[2], form)});
+        } else if (rules_.quote_open.empty()) {
+            character(words[1], form);
+            character(words[2], form);
+            rules_.quote_open = words[1];
+            rules_.quote_close = words[2];
+        } else {
+            fail(form);
+        }
+    }
+
+    void choices(const std::vector<std::string>& words)
+    {
+        const char* const form = "a choices line is: prompt ENDING... | marks MARK...";
+        if (words.size() >= 2 && words[0] == "prompt") {
+            for (std::size_t i = 1; i < words.size(); ++i)
+                rules_.prompt_endings.push_back(decode_valid_utf8(words[i]));
+        } else if (words.size() >= 2 && words[0] == "marks") {
+            for (std::size_t i = 1; i < words.size(); ++i)
+                rules_.choice_marks += character(words[i], form);
+        } else {
+            fail(form);
+        }
+    }
+
+    // A quoted example with the escapes \" and \\; i stops behind it.
+    bool quoted_text(std::string_view line, std::size_t& i, std::string& text) const
+    {
+        i = line.find_first_not_of(" \t", i);
+        if (i == std::string_view::npos || line[i] != '"')
+            return false;
+        for (++i; i < line.size(); ++i) {
+            if (line[i] == '"') {
+                ++i;
+                return true;
+            }
+            if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\'))
+                ++i;
+            text += line[i];
+        }
+        return false;
+    }
+
+    void example(std::string_view line)
+    {
+        const char* const form = "an example is: RULE \"BAD\" \"GOOD\" REASON (the reason is required)";
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (line[start] == '#')
+            return;
+        std::size_t i = std::min(line.find_first_of(" \t", start), line.size());
+        RuleExample e{std::string(line.substr(start, i - start)), {}, {}, {}, line_};
+        if (!quoted_text(line, i, e.bad) || !quoted_text(line, i, e.good))
+            fail(form);
+        e.reason = joined(words_of(line.substr(i)), 0);
+        if (e.reason.empty())
+            fail(form);
+        rules_.examples.push_back(std::move(e));
     }
 
     static bool code_point(const std::string& word, char32_t& value)

@@ -22,6 +22,10 @@ inline const char* const progress_ending_rule = "progress-ending";
 inline const char* const progress_form_rule = "progress-form";
 inline const char* const caption_ending_rule = "caption-ending";
 inline const char* const hex_mark_rule = "hex-mark";
+inline const char* const particle_spacing_rule = "particle-spacing";
+inline const char* const caption_colon_rule = "caption-colon";
+inline const char* const sentence_mark_rule = "sentence-mark";
+inline const char* const quotation_rule = "quotation";
 inline const char* const stale_exception_rule = "stale-exception";
 inline const char* const utf8_rule = "utf-8"; // a text no rule can read; never excused
 
@@ -31,10 +35,17 @@ struct GlossaryEntry {
     std::string concept;   // what it names, for the message; may be empty
 };
 
+// Where a half-width mark is wrong in Japanese text.
+enum class MarkPlace {
+    sentence, // anywhere in a Japanese sentence
+    touching, // against a Japanese character, unless a blank follows it
+    beside,   // next to a Japanese character, whatever follows
+};
+
 struct FullWidthMark {
     char32_t mark;          // the half-width form
-    std::string full_width; // UTF-8
-    bool anywhere;          // anywhere in a Japanese sentence, or only touching Japanese
+    std::string full_width; // what to write instead (UTF-8)
+    MarkPlace where;
 };
 
 // Characters that never belong in a text, as one rule.
@@ -42,6 +53,24 @@ struct CharacterRange {
     char32_t first, last;
     std::string rule;
     std::string preferred; // what to write instead, for the message
+};
+
+// A mark that never ends a text, and what to write there instead.
+struct FinalMark {
+    char32_t mark;
+    std::string write; // UTF-8
+};
+
+struct QuotePair {
+    char32_t open, close;
+};
+
+// One rule shown at work: a text that breaks it and one that keeps it.
+struct RuleExample {
+    std::string rule;
+    std::string bad, good; // UTF-8, escapes resolved
+    std::string reason;    // one line: why the rule holds
+    int line;              // in the rules file
 };
 
 struct Exception {
@@ -65,7 +94,17 @@ struct StyleRules {
     std::vector<std::u32string> heading_marks;     // a heading never ends with these
     bool tight_in_sentence = false; // no blank between a word and its placeholder in a sentence
     std::string hex_mark;                          // follows a hexadecimal value; empty: none
+    std::vector<std::u32string> particles; // bind the placeholder before them with no blank
+    char32_t colon = 0;                    // parts a caption from its value, one blank after it
+    std::u32string colon_avoid;            // colons never written
+    std::u32string sentence_marks;         // end a sentence; never two in a row nor after a blank
+    std::vector<FinalMark> final_marks;    // never end a text
+    std::string quote_open, quote_close;   // quote a name in prose (UTF-8)
+    std::vector<QuotePair> quotes_avoid;
+    std::vector<std::u32string> prompt_endings; // a request ends with these before its "。"
+    std::u32string choice_marks; // part the values of a prompt's half-width choices
     std::vector<Exception> exceptions;
+    std::vector<RuleExample> examples; // set no rule; they show and test the rules
 
     // Whether the file set no rule at all (comments and headings only).
     bool empty() const;

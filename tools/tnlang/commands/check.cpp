@@ -10,6 +10,7 @@
 #include "catalog/formats/escape.hpp"
 #include "catalog/check/labels.hpp"
 #include "tnlang/commands/commands.hpp"
+#include "tnlang/commands/language.hpp"
 #include "tnlang/module/catalogue.hpp"
 #include "tnlang/module/module_loader.hpp"
 #include "tnlang/module/compiled_contract.hpp"
@@ -59,7 +60,8 @@ void check_size(const Catalogue& catalogue, Problems& problems)
 // The catalogue check over the records in array order; a record's index is
 // its place.  A text is held to the contract only where the module would
 // deliver it: the first record of a label inside the label space.
-void check_records(const Catalogue& catalogue, Problems& problems)
+void check_records(const Catalogue& catalogue, tools::catalog::Language language,
+                   Problems& problems, std::vector<std::string>& warnings)
 {
     std::vector<tools::catalog::PlacedText> texts;
     for (std::size_t index = 0; index < catalogue.records.size(); ++index) {
@@ -76,9 +78,12 @@ void check_records(const Catalogue& catalogue, Problems& problems)
                               std::pair{catalogue.records[index].label, "the text is a null pointer"});
     std::vector<tools::catalog::Problem> never_given, of_texts;
     std::set<int> undelivered;
-    for (auto& problem : tools::catalog::check_catalogue(texts, compiled_contract())) {
+    for (auto& problem : tools::catalog::check_catalogue(texts, compiled_contract(),
+                                                         tools::catalog::Coverage::whole, language)) {
         const long label = problem.label;
-        if (problem.what == tools::catalog::outside_labels()) {
+        if (problem.warning) {
+            warnings.push_back(tools::catalog::about_label(label, "warning: " + problem.what));
+        } else if (problem.what == tools::catalog::outside_labels()) {
             undelivered.insert(problem.place);
             by_record.emplace_hint(by_record.lower_bound(problem.place), problem.place,
                                    std::pair{whole_catalogue, tools::catalog::about_label(label, problem.what)});
@@ -117,11 +122,16 @@ void validate_check(const Invocation& invocation)
 
 int run_check(const Invocation& invocation, std::ostream& out)
 {
-    const Module module(module_path_of(invocation));
+    const std::string path = module_path_of(invocation);
+    const Module module(path);
     const Catalogue catalogue = read_catalogue(module);
     Problems problems;
+    std::vector<std::string> warnings;
     check_size(catalogue, problems);
-    check_records(catalogue, problems);
+    check_records(catalogue, tools::catalog::language_of_code(language_of_module_or_build(path)),
+                  problems, warnings);
+    for (const auto& warning : warnings)
+        out << warning << '\n';
     if (problems.empty()) {
         out << "ok: " << label_count << " labels, each once, and every text carries the "
             << "directives that the host passes\n";

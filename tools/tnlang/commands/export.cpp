@@ -1,6 +1,7 @@
 // tnlang export --format msg|tsv|po: the whole catalogue of the module.
 #include "catalog/formats/escape.hpp"
 #include "catalog/formats/message_source.hpp"
+#include "catalog/io/file.hpp"
 #include "tnlang/commands/commands.hpp"
 #include "tnlang/commands/po_export.hpp"
 #include "tnlang/errors.hpp"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <string_view>
 
 namespace tnlang::cli {
@@ -39,12 +41,13 @@ void write_tsv(const Catalogue& catalogue, std::ostream& out)
 void validate_export(const Invocation& invocation)
 {
     if (!invocation.operands.empty())
-        throw UsageError("export takes no operands, not " + quoted(invocation.operands.front()));
+        throw UsageError("export takes no operands, not " + quoted(invocation.operands.front()) +
+                         " (it writes to standard output, or to -o FILE)");
     const auto format = invocation.value("--format");
     if (!format)
-        throw UsageError("export needs --format msg, tsv or po");
-    if (*format != "msg" && *format != "tsv" && *format != "po")
-        throw UsageError("unknown export format " + quoted(*format) + ": use msg, tsv or po");
+        throw UsageError("export needs --format msg, tsv, po or pot");
+    if (*format != "msg" && *format != "tsv" && *format != "po" && *format != "pot")
+        throw UsageError("unknown export format " + quoted(*format) + ": use msg, tsv, po or pot");
     const bool filled = invocation.has("--filled");
     const auto language = invocation.value("--language");
     if ((filled || language) && *format != "po")
@@ -60,13 +63,37 @@ int run_export(const Invocation& invocation, std::ostream& out)
     const Module module(module_path);
     const Catalogue catalogue = read_catalogue(module);
     const std::string format = *invocation.value("--format");
-    if (format == "msg")
-        tools::catalog::write_message_source(catalogue.texts, out);
-    else if (format == "tsv")
-        write_tsv(catalogue, out);
-    else
-        export_po(catalogue, invocation.has("--filled"), invocation.value("--language"),
-                  module_path, out);
+    const auto output = invocation.value("-o");
+    std::ostringstream whole;
+    std::ostream& to = output ? whole : out;
+    if (format == "msg") {
+        tools::catalog::write_message_source(catalogue.texts, to);
+    } else if (format == "tsv") {
+        write_tsv(catalogue, to);
+    } else {
+        PoExport what;
+        what.kind = format == "pot" ? PoExport::Kind::template_file : PoExport::Kind::translation;
+        what.filled = invocation.has("--filled");
+        what.language = invocation.value("--language");
+        // The language in small letters, as gettext writes it: KO is ko,
+        // pt_BR stays pt_BR.
+        if (what.language)
+            std::transform(what.language->begin(),
+                           what.language->begin() + static_cast<std::ptrdiff_t>(
+                                                        std::min(what.language->find_first_of("_@"),
+                                                                 what.language->size())),
+                           what.language->begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        what.module_path = module_path;
+        export_po(catalogue, what, to);
+    }
+    if (output) {
+        try {
+            tools::catalog::replace_file(*output, whole.str());
+        } catch (const tools::catalog::FileError& e) {
+            throw Failure(e.what());
+        }
+    }
     return 0;
 }
 

@@ -5,16 +5,19 @@
 #include <charconv>
 #include <iostream>
 #include <map>
-#include <set>
 #include <sstream>
 
 #include "catalog/check/diagnostics.hpp"
+#include "catalog/check/directive_rules.hpp"
 #include "catalog/check/labels.hpp"
+#include "catalog/check/language.hpp"
 #include "catalog/check/text_rules.hpp"
 #include "catalog/formats/message_source.hpp"
 #include "catalog/io/file.hpp"
+#include "tnlang/commands/build_source.hpp"
 #include "tnlang/commands/commands.hpp"
 #include "tnlang/commands/import.hpp"
+#include "tnlang/commands/language.hpp"
 #include "tnlang/module/compiled_contract.hpp"
 #include "tnlang/errors.hpp"
 #include "catalog/formats/escape.hpp"
@@ -50,9 +53,57 @@ bool is_header(const PoEntry& entry)
     return !entry.context && entry.id.empty() && entry.translation && !entry.broken;
 }
 
+// The counts of msgfmt --statistics.
+struct Statistics {
+    int translated = 0;
+    int fuzzy = 0;
+    int untranslated = 0;
+};
+
+// "N translated messages, M fuzzy translations, K untranslated messages.",
+// in msgfmt's words: a count of 0 fuzzy or untranslated is left out.
+std::string statistics_line(const Statistics& s)
+{
+    const auto counted = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    std::string line = counted(s.translated, "translated message", "translated messages");
+    if (s.fuzzy != 0)
+        line += ", " + counted(s.fuzzy, "fuzzy translation", "fuzzy translations");
+    if (s.untranslated != 0)
+        line += ", " + counted(s.untranslated, "untranslated message", "untranslated messages");
+    return line + ".";
+}
+
+// The text of the label in the message source tnlang was built with.
+std::optional<std::string_view> current_text(long label)
+{
+    const auto recorded = build_source_label(label);
+    if (!recorded)
+        return std::nullopt;
+    return recorded->text;
+}
+
+// A label with nothing to translate: its text is empty in every language.
+// The build's source says so; an entry's empty msgid only where the source
+// does not give the label.
+bool has_empty_source(long label, const PoEntry* entry)
+{
+    const auto current = current_text(label);
+    if (current)
+        return current->empty();
+    return entry != nullptr && entry->id.empty();
+}
+
+bool starts_with_newline(std::string_view text) { return !text.empty() && text.front() == '\n'; }
+bool ends_with_newline(std::string_view text) { return !text.empty() && text.back() == '\n'; }
+
 class Import {
 public:
-    Import(std::string path, std::ostream& errors) : path_(std::move(path)), diagnostics_(errors) {}
+    Import(std::string path, const ImportOptions& options, std::ostream& errors)
+        : path_(std::move(path)), options_(options), diagnostics_(errors)
+    {
+    }
 
     // The texts, or nothing after reporting each problem.
     std::optional<std::map<long, std::string>> run()
@@ -78,6 +129,7 @@ public:
     }
 
     int problems() const { return diagnostics_.count(); }
+    const Statistics& statistics() const { return statistics_; }
 
 private:
     // One line for the whole file, naming the entry that holds the bad byte.
@@ -97,33 +149,57 @@ private:
 
     void take_all(const PoFile& file)
     {
-        bool header_seen = false;
-        for (const auto& entry : file.entries) {
-            if (is_header(entry) && !header_seen) {
-                header_seen = true;
-                check_header(entry);
+        const auto header = std::find_if(file.entries.begin(), file.entries.end(), is_header);
+        if (header != file.entries.end())
+            check_header(*header);
+        for (auto entry = file.entries.begin(); entry != file.entries.end(); ++entry)
+            if (entry != header)
+                take(*entry);
+        // A label the file has no entry for, as msgattrib --translated
+        // leaves a file, is untranslated.
+        for (const long label : coverage_.missing()) {
+            if (has_empty_source(label, nullptr)) {
+                texts_.emplace(label, "");
                 continue;
             }
-            take(entry);
+            ++statistics_.untranslated;
+            const auto current = current_text(label);
+            take_untranslated(label, current ? std::string(*current) : std::string(), 0);
         }
-        for (const long label : coverage_.missing())
-            diagnostics_.error(path_, 0, label, "has no entry");
     }
 
     void check_header(const PoEntry& header)
     {
         const std::string& fields = *header.translation;
-        const std::size_t at = fields.find("charset=");
+        language_ = tools::catalog::language_of_code(header_field(fields, "Language").value_or(build_language()));
+        const auto content_type = header_field(fields, "Content-Type");
+        const std::size_t at = content_type ? content_type->find("charset=") : std::string::npos;
         if (at == std::string::npos)
             return;
-        const std::size_t start = at + 8;
-        std::string charset = fields.substr(start, fields.find_first_of(" ;\n", start) - start);
+        std::string charset = content_type->substr(at + 8);
+        charset = charset.substr(0, charset.find_first_of(" ;"));
         for (char& c : charset)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (charset != "utf-8" && charset != "utf8")
             diagnostics_.error(path_, header.translation_line,
                                "the header gives the charset " + charset +
                                    ": tnlang reads UTF-8 PO files only");
+    }
+
+    // The value of a "Name: value" line of the header, if it has one.
+    static std::optional<std::string> header_field(const std::string& fields, const std::string& name)
+    {
+        std::istringstream lines(fields);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind(name + ":", 0) != 0)
+                continue;
+            const std::size_t start = line.find_first_not_of(' ', name.size() + 1);
+            if (start == std::string::npos)
+                return std::nullopt; // "Language: " says nothing
+            const std::size_t end = line.find_last_not_of(' ');
+            return line.substr(start, end - start + 1);
+        }
+        return std::nullopt;
     }
 
     // The label of an entry, or nothing after reporting why it has none.
@@ -181,41 +257,110 @@ private:
                                "has plural forms, which the host's texts do not have");
             return;
         }
-        const std::string& text = *entry.translation;
-        // Untranslated: the module's marker, but an empty text stays empty.
-        if (entry.has_flag("fuzzy") || (text.empty() && !entry.id.empty())) {
-            texts_.emplace(*label, missing_text);
+        if (has_empty_source(*label, &entry)) {
+            texts_.emplace(*label, "");
             return;
         }
-        const auto problems = tools::catalog::text_problems(*label, text, compiled_contract());
+        const std::string& text = *entry.translation;
+        if (entry.has_flag("fuzzy") && !text.empty()) {
+            ++statistics_.fuzzy;
+            take_untranslated(*label, entry.id, entry.line);
+            return;
+        }
+        if (text.empty()) {
+            ++statistics_.untranslated;
+            take_untranslated(*label, entry.id, entry.line);
+            return;
+        }
+        ++statistics_.translated;
+        check_line_breaks(*label, entry);
+        const auto current = current_text(*label);
+        if (checks_source_ && current && *current != entry.id)
+            diagnostics_.warning(path_, entry.line, *label,
+                                 "the msgid is not the label's current text: this translates an "
+                                 "older text (msgmerge the file with a new template)");
+        take_text(*label, text, entry.translation_line);
+    }
+
+    // As msgfmt -c: a translation begins and ends with a line break where
+    // its msgid does, or the host's layout breaks.
+    void check_line_breaks(long label, const PoEntry& entry)
+    {
+        const std::string& text = *entry.translation;
+        if (starts_with_newline(entry.id) != starts_with_newline(text))
+            diagnostics_.error(path_, entry.translation_line, label,
+                               std::string("the msgid ") + (starts_with_newline(entry.id) ? "begins" : "does not begin") +
+                                   " with \\n but the msgstr " +
+                                   (starts_with_newline(text) ? "does" : "does not"));
+        if (ends_with_newline(entry.id) != ends_with_newline(text))
+            diagnostics_.error(path_, entry.translation_line, label,
+                               std::string("the msgid ") + (ends_with_newline(entry.id) ? "ends" : "does not end") +
+                                   " with \\n but the msgstr " +
+                                   (ends_with_newline(text) ? "does" : "does not"));
+    }
+
+    void take_untranslated(long label, const std::string& source, int line)
+    {
+        if (options_.untranslated == Untranslated::source && !source.empty())
+            take_text(label, source, line);
+        else
+            texts_.emplace(label, missing_text);
+    }
+
+    void take_text(long label, const std::string& text, int line)
+    {
+        const auto problems = tools::catalog::text_problems(label, text, compiled_contract(), language_);
         for (const auto& what : problems)
-            diagnostics_.error(path_, entry.translation_line, *label, what);
-        if (problems.empty())
-            texts_.emplace(*label, text);
+            diagnostics_.error(path_, line, label, what);
+        if (!problems.empty())
+            return;
+        for (const auto& what :
+             tools::catalog::directive_warnings(text, compiled_contract().of(label), language_))
+            diagnostics_.warning(path_, line, label, what);
+        texts_.emplace(label, text);
     }
 
     std::string path_;
+    ImportOptions options_;
     tools::catalog::Diagnostics diagnostics_;
     LabelCoverage coverage_;
     std::map<long, std::string> texts_;
+    Statistics statistics_;
+    tools::catalog::Language language_ = tools::catalog::language_of_code(build_language());
+    // The current texts are the build's source, which is the PO's msgid
+    // only where the build is Japanese, the language every translation
+    // starts from.
+    bool checks_source_ = tools::catalog::language_of_code(build_language()) ==
+                          tools::catalog::Language::japanese;
 };
 
 } // namespace
 
 void validate_import(const Invocation& invocation)
 {
-    if (invocation.operands.size() != 1)
+    if (invocation.operands.empty())
         throw UsageError("import takes one PO file");
+    if (invocation.operands.size() > 1)
+        throw UsageError("import takes one PO file, not also " + quoted(invocation.operands[1]) +
+                         " (the message source goes to standard output, or to -o FILE)");
+    const auto untranslated = invocation.value("--untranslated");
+    if (untranslated && *untranslated != "missing" && *untranslated != "source")
+        throw UsageError("--untranslated takes missing or source, not " + quoted(*untranslated));
 }
 
 int run_import(const Invocation& invocation, std::ostream& out)
 {
-    return import_po(invocation.operands.front(), out, std::cerr);
+    ImportOptions options;
+    if (invocation.value("--untranslated") == "source")
+        options.untranslated = Untranslated::source;
+    options.output = invocation.value("-o");
+    return import_po(invocation.operands.front(), out, std::cerr, options);
 }
 
-int import_po(const std::string& path, std::ostream& out, std::ostream& errors)
+int import_po(const std::string& path, std::ostream& out, std::ostream& errors,
+              const ImportOptions& options)
 {
-    Import import(path, errors);
+    Import import(path, options, errors);
     const auto texts = import.run();
     if (!texts) {
         errors << "tnlang: " << path << ": " << import.problems()
@@ -223,7 +368,18 @@ int import_po(const std::string& path, std::ostream& out, std::ostream& errors)
         return exit_failure;
     }
     const std::map<long, std::string_view> views(texts->begin(), texts->end());
-    tools::catalog::write_message_source(views, out);
+    if (options.output) {
+        std::ostringstream source;
+        tools::catalog::write_message_source(views, source);
+        try {
+            tools::catalog::replace_file(*options.output, source.str());
+        } catch (const tools::catalog::FileError& e) {
+            throw Failure(e.what());
+        }
+    } else {
+        tools::catalog::write_message_source(views, out);
+    }
+    errors << statistics_line(import.statistics()) << '\n';
     return 0;
 }
 

@@ -1,4 +1,6 @@
 // tnlang lint: holds a catalogue's texts to the style rules.
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "catalog/check/catalogue_check.hpp"
@@ -9,6 +11,9 @@
 #include "tnlang/module/catalogue.hpp"
 #include "tnlang/commands/commands.hpp"
 #include "tnlang/commands/embedded_style_rules.hpp"
+#include "tnlang/commands/language.hpp"
+#include "catalog/check/language.hpp"
+#include "catalog/formats/escape.hpp"
 #include "tnlang/errors.hpp"
 #include "tnlang/module/compiled_contract.hpp"
 #include "tnlang/module/module_loader.hpp"
@@ -17,10 +22,20 @@ namespace tnlang::cli {
 
 namespace {
 
+// The language of the texts: --language, else the build's.
+std::string language_of(const Invocation& invocation)
+{
+    return invocation.value("--language").value_or(build_language());
+}
+
+// The rules compiled in belong to the build's language; texts of another
+// language are held to none unless --rules names some.
 tools::catalog::StyleRules style_rules(const Invocation& invocation)
 {
-    std::string text = style_rules_text;
-    std::string name = style_rules_name;
+    const bool own_language = tools::catalog::language_of_code(language_of(invocation)) ==
+                              tools::catalog::language_of_code(build_language());
+    std::string text = own_language ? style_rules_text : "";
+    std::string name = own_language ? style_rules_name : "";
     if (const auto path = invocation.value("--rules")) {
         try {
             text = tools::catalog::read_file(*path);
@@ -39,7 +54,8 @@ tools::catalog::StyleRules style_rules(const Invocation& invocation)
 // A source that cannot be read is bad input; one whose texts the module's
 // build refuses has problems, said in the build's own words.  It may be an
 // excerpt: lint holds the labels it is given, not the ones it is not.
-std::vector<tools::catalog::Entry> source_entries(const std::string& path)
+std::vector<tools::catalog::Entry> source_entries(const std::string& path,
+                                                  tools::catalog::Language language)
 {
     tools::catalog::Diagnostics diagnostics; // reports each problem on stderr
     const auto messages = tools::catalog::read_message_source(path, diagnostics);
@@ -49,7 +65,7 @@ std::vector<tools::catalog::Entry> source_entries(const std::string& path)
     }
     tools::catalog::report_problems(
         tools::catalog::check_catalogue(tools::catalog::placed_texts(messages), compiled_contract(),
-                                        tools::catalog::Coverage::excerpt),
+                                        tools::catalog::Coverage::excerpt, language),
         path, diagnostics);
     diagnostics.finish();
     if (diagnostics.count() != 0)
@@ -75,6 +91,12 @@ void validate_lint(const Invocation& invocation)
 {
     if (invocation.operands.size() > 1)
         throw UsageError("lint takes at most one message source");
+    const auto language = invocation.value("--language");
+    if (language && (language->empty() || !std::all_of(language->begin(), language->end(), [](char c) {
+                         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '@';
+                     })))
+        throw UsageError("--language takes a code such as ja or ko, not " +
+                         tools::catalog::quoted(*language));
 }
 
 int run_lint(const Invocation& invocation, std::ostream& out)
@@ -88,7 +110,7 @@ int run_lint(const Invocation& invocation, std::ostream& out)
         entries = module_entries(read_catalogue(module));
     } else {
         file = invocation.operands.front();
-        entries = source_entries(file);
+        entries = source_entries(file, tools::catalog::language_of_code(language_of(invocation)));
     }
     const auto findings = tools::catalog::lint(entries, rules);
     for (const auto& finding : findings)
@@ -98,7 +120,8 @@ int run_lint(const Invocation& invocation, std::ostream& out)
         return exit_failure;
     }
     if (rules.empty())
-        out << "ok: " << entries.size() << " texts; no style rules were given\n";
+        out << "ok: " << entries.size() << " texts; no style rules were given for the language "
+            << language_of(invocation) << '\n';
     else
         out << "ok: " << entries.size() << " texts follow the style rules of " << rules.name << '\n';
     return 0;

@@ -2,10 +2,18 @@
 // translation tools, one entry per label in label order.
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <ctime>
+#include <iterator>
+#include <vector>
+
+#include "catalog/check/directive_rules.hpp"
+#include "tnlang/commands/build_source.hpp"
 
 #include "catalog/formats/c_format.hpp"
 #include "catalog/check/text_rules.hpp"
 #include "tnlang/commands/embedded_subjects.hpp"
+#include "tnlang/commands/language.hpp"
 #include "tnlang/commands/po_export.hpp"
 #include "tnlang/module/compiled_contract.hpp"
 #include "format/directive.hpp"
@@ -16,24 +24,6 @@ namespace tnlang::cli {
 
 namespace {
 
-// The language code of a module file named libtnlangXX.so...: the project
-// names its Japanese module JP, which is "ja" to gettext; other codes are
-// written in small letters.
-std::string language_of_module(const std::string& path)
-{
-    const std::string name = path.substr(path.rfind('/') + 1);
-    const std::string prefix = "libtnlang";
-    const std::size_t dot = name.find('.');
-    if (name.rfind(prefix, 0) != 0 || dot == std::string::npos || dot == prefix.size())
-        return "";
-    std::string code = name.substr(prefix.size(), dot - prefix.size());
-    if (code == "JP")
-        return "ja";
-    std::transform(code.begin(), code.end(), code.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return code;
-}
-
 const char* argument_kind(const std::string& directive)
 {
     format::Directive parsed;
@@ -43,60 +33,123 @@ const char* argument_kind(const std::string& directive)
     case format::Conversion::wide_string: return "a wide string (wchar_t *)";
     case format::Conversion::narrow_char:
     case format::Conversion::wide_char: return "a character";
-    case format::Conversion::unrecognised: return "no argument (the module shows it as text)";
     default: return "an integer";
     }
 }
 
-std::string arguments_comment(long label)
+// The comment lines on the arguments of a label: those the host passes,
+// and the pseudo-directives of the Japanese text, which read none.
+std::vector<std::string> arguments_comment(long label)
 {
-    const auto& passed = compiled_contract().of(label).directives;
-    if (passed.empty())
-        return "Arguments: none; the text must carry no directive.";
-    std::string text = "Arguments, in this order: ";
-    for (std::size_t i = 0; i < passed.size(); ++i)
-        text += (i == 0 ? "" : "; ") + passed[i] + " " + argument_kind(passed[i]);
-    return text + ".";
+    const auto& listed = compiled_contract().of(label).directives;
+    const auto passed = tools::catalog::argument_directives(listed);
+    std::vector<std::string> lines;
+    if (passed.empty()) {
+        lines.push_back("Arguments: none; the text must carry no directive that reads one.");
+    } else {
+        std::string text = "Arguments, in this order: ";
+        for (std::size_t i = 0; i < passed.size(); ++i)
+            text += (i == 0 ? "" : "; ") + passed[i] + " " + argument_kind(passed[i]);
+        lines.push_back(text + ".");
+    }
+    // The pseudo-directives, which the host's Japanese texts carry.
+    for (const auto& d : listed)
+        if (!tools::catalog::reads_argument(d))
+            lines.push_back(d + " reads no argument: the module shows it as \"" +
+                            tools::catalog::shown_as(d) +
+                            "\", a piece of the Japanese text; a translation may leave it out.");
+    return lines;
 }
 
-void write_header(std::ostream& out, const std::string& module_path, const std::string& language)
+// The flag a PO tool checks the text by: c-format where a directive reads
+// an argument and C reads the text as the engine does; no-c-format where
+// C would read it otherwise (a pseudo-directive such as "%f"), so that no
+// tool asks a translation for it; none for a text without directives.
+const char* format_flag(std::string_view text)
 {
+    const auto found = tools::catalog::directives_of(text);
+    const bool pseudo = std::any_of(found.begin(), found.end(), [](const std::string& d) {
+        return !tools::catalog::reads_argument(d);
+    });
+    if (pseudo || (!found.empty() && !tools::catalog::reads_as_c_format(text)))
+        return "no-c-format";
+    if (!found.empty())
+        return "c-format";
+    return nullptr;
+}
+
+std::string creation_date()
+{
+    // SOURCE_DATE_EPOCH makes the template reproducible.
+    std::time_t now = std::time(nullptr);
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+        char* end = nullptr;
+        const long long seconds = std::strtoll(epoch, &end, 10);
+        if (end != epoch && *end == '\0')
+            now = static_cast<std::time_t>(seconds);
+    }
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M+0000", &utc);
+    return text;
+}
+
+void write_header(std::ostream& out, const std::string& module_path, const std::string& language,
+                  bool template_file)
+{
+    const std::string module = module_path.substr(module_path.rfind('/') + 1);
     out << "# Texts of a TARN language module, exported by tnlang.\n"
-           "# Each entry is one label (msgctxt); keep each text's %-directives as\n"
-           "# they are: the host passes its arguments in that order.\n"
-           "msgid \"\"\n"
-           "msgstr \"\"\n"
-           "\"Project-Id-Version: "
-        << module_path.substr(module_path.rfind('/') + 1)
-        << "\\n\"\n"
-           "\"PO-Revision-Date: \\n\"\n"
-           "\"Last-Translator: \\n\"\n"
-           "\"Language-Team: \\n\"\n"
-           "\"Language: "
-        << language
-        << "\\n\"\n"
-           "\"MIME-Version: 1.0\\n\"\n"
-           "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-           "\"Content-Transfer-Encoding: 8bit\\n\"\n";
+           "# Each entry is one label (msgctxt); keep each text's %-directives that\n"
+           "# read an argument as they are: the host passes its arguments in that order.\n";
+    if (template_file)
+        out << "#\n#, fuzzy\n";
+    std::string fields = "Project-Id-Version: " + module + "\n";
+    if (template_file)
+        // Left empty for msginit to fill in: gettext's placeholders
+        // ("YEAR-MO-DA") would be checked as values by msgfmt -c.
+        fields += "Report-Msgid-Bugs-To: \nPOT-Creation-Date: " + creation_date() +
+                  "\nPO-Revision-Date: \nLast-Translator: \nLanguage-Team: \nLanguage: \n";
+    else
+        fields += "PO-Revision-Date: \nLast-Translator: \nLanguage-Team: \nLanguage: " + language + "\n";
+    fields += "MIME-Version: 1.0\n"
+              "Content-Type: text/plain; charset=UTF-8\n"
+              "Content-Transfer-Encoding: 8bit\n"
+              "Plural-Forms: nplurals=1; plural=0;\n";
+    tools::catalog::write_po_string(out, "msgid", "");
+    tools::catalog::write_po_string(out, "msgstr", fields);
 }
 
 } // namespace
 
-void export_po(const Catalogue& catalogue, bool filled, const std::optional<std::string>& language,
-               const std::string& module_path, std::ostream& out)
+void export_po(const Catalogue& catalogue, const PoExport& what, std::ostream& out)
 {
     const auto subjects = tools::catalog::parse_label_subjects(label_subjects_text);
-    write_header(out, module_path, language.value_or(language_of_module(module_path)));
+    const bool template_file = what.kind == PoExport::Kind::template_file;
+    write_header(out, what.module_path,
+                 what.language.value_or(language_of_module_or_build(what.module_path)), template_file);
     for (const auto& [label, text] : catalogue.texts) {
+        // Nothing to translate: the text is empty in every language.
+        if (text.empty())
+            continue;
         const auto& [labels, subject] = tools::catalog::subject_of(subjects, label);
-        out << "\n#. Labels " << labels.first << " to " << labels.last << ": " << subject
-            << "\n#. " << arguments_comment(label) << '\n';
+        out << "\n#. Labels " << labels.first << " to " << labels.last << ": " << subject << '\n';
+        for (const auto& line : arguments_comment(label))
+            out << "#. " << line << '\n';
         if (text == tools::catalog::missing_text)
             out << "#. \"<missing>\" marks a label that has no text in this module.\n";
-        out << (tools::catalog::reads_as_c_format(text) ? "#, c-format\n" : "#, no-c-format\n");
+        // Where the text stands, when it is the text of the build's source.
+        const auto recorded = build_source_label(label);
+        if (recorded && recorded->text == text)
+            out << "#: " << build_source_name << ':' << recorded->line << '\n';
+        const char* flag = format_flag(text);
+        if (flag != nullptr)
+            out << "#, " << flag << '\n';
+        const bool c_format = flag != nullptr && std::string_view(flag) == "c-format";
         out << "msgctxt \"" << label << "\"\n";
-        tools::catalog::write_po_string(out, "msgid", text);
-        tools::catalog::write_po_string(out, "msgstr", filled ? text : std::string_view{});
+        tools::catalog::write_po_string(out, "msgid", text, c_format);
+        tools::catalog::write_po_string(out, "msgstr",
+                                        what.filled && !template_file ? text : std::string_view{}, c_format);
     }
 }
 
