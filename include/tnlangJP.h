@@ -172,7 +172,13 @@ TNLANG_API char *st_oem_to_char(const char *src, char *dst) TNLANG_NOEXCEPT;
  * the first invalid sequence on, is dropped.  A NUL follows the text only
  * when fewer than count units were written; a count of 0 writes nothing.
  * If no converter can be set up, out receives count NUL units.
- * Returns out.  The code page argument of the _cp variant has no effect. */
+ * Returns out.  The code page argument of the _cp variant has no effect.
+ * Cost: every call opens and closes its own iconv converter, and opening
+ * one takes a lock inside the C library.  A short string thus costs many
+ * times what mbstowcs() takes, and threads converting at the same time
+ * wait for each other: from several threads the calls get slower, where
+ * mbstowcs() keeps its one-thread speed.  docs/performance.md gives the
+ * figures, per call and from 8 threads against one. */
 TNLANG_API wchar_t *st_char_to_wchar(wchar_t *out, const char *in, unsigned int count) TNLANG_NOEXCEPT;
 TNLANG_API wchar_t *st_char_to_wchar_cp(wchar_t *out, const char *in, unsigned int count, int code_page) TNLANG_NOEXCEPT;
 

@@ -1,11 +1,22 @@
 #include "encoding/utf8.hpp"
 
 #include <algorithm>
+#include <cwchar>
 #include <stdexcept>
 
 #include "encoding/utf8_encode.hpp"
+#include "encoding/wide_blocks.hpp"
 
 namespace tnlang::encoding {
+
+namespace {
+
+[[noreturn]] void throw_not_encodable()
+{
+    throw std::range_error("wstring_convert: to_bytes error");
+}
+
+} // namespace
 
 std::size_t checked_utf8_length(const wchar_t* src)
 {
@@ -13,10 +24,18 @@ std::size_t checked_utf8_length(const wchar_t* src)
     for (; *src != L'\0'; ++src) {
         const std::size_t n = utf8_length(*src);
         if (n == 0)
-            throw std::range_error("wstring_convert: to_bytes error");
+            throw_not_encodable();
         bytes += n;
     }
     return bytes;
+}
+
+std::size_t checked_length(const wchar_t* src)
+{
+    const std::size_t length = std::wcslen(src);
+    if (!blocks::all_scalar_values(src, length))
+        throw_not_encodable();
+    return length;
 }
 
 // Measured first, so that a bad unit is reported before anything is allocated.

@@ -11,6 +11,10 @@ namespace tnlang::encoding {
 // Unicode scalar value (a surrogate, or above U+10FFFF).
 std::size_t checked_utf8_length(const wchar_t* src);
 
+// The length of src in units, up to its NUL.  Throws the same range_error
+// as checked_utf8_length() for a unit that is no Unicode scalar value.
+std::size_t checked_length(const wchar_t* src);
+
 class Utf8 {
 public:
     // Encodes src up to its NUL.  Throws std::range_error("wstring_convert:

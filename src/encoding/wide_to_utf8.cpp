@@ -5,9 +5,10 @@
 
 #include "encoding/utf8.hpp"
 #include "encoding/utf8_encode.hpp"
+#include "encoding/wide_blocks.hpp"
 
 using tnlang::encoding::all_scalar_values;
-using tnlang::encoding::checked_utf8_length;
+using tnlang::encoding::checked_length;
 using tnlang::encoding::Cut;
 using tnlang::encoding::encode_within;
 
@@ -15,10 +16,10 @@ using tnlang::encoding::encode_within;
 // size, so a bad unit throws and dst stays as it was.
 extern "C" char* st_wchar_to_char(char* dst, const wchar_t* src, unsigned int size)
 {
-    checked_utf8_length(src);
+    const std::size_t length = checked_length(src);
     if (dst == nullptr || size == 0)
         return dst;
-    *encode_within(src, dst, size - 1, Cut::at_byte) = '\0';
+    *encode_within(src, length, dst, size - 1, Cut::at_byte) = '\0';
     return dst;
 }
 

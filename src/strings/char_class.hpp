@@ -55,6 +55,14 @@ unsigned short all_units_pass(const Unit* s, std::size_t limit, UnitTest passes)
         return 1;
     if (s == nullptr)
         return 0;
+    // Without a bound only the terminator ends the walk: one test a unit.
+    if (limit == no_limit) {
+        for (; *s != Unit(0); ++s) {
+            if (!passes(*s))
+                return 0;
+        }
+        return 1;
+    }
     for (std::size_t i = 0; i < limit && s[i] != Unit(0); ++i) {
         if (!passes(s[i]))
             return 0;

@@ -2,6 +2,7 @@
 // control and printable characters.
 #include "tnlangJP.h"
 
+#include <cstring>
 #include <cwctype>
 
 #include "strings/char_class.hpp"
@@ -72,9 +73,10 @@ extern "C" unsigned short st_wisalnum(const wchar_t* s) TNLANG_NOEXCEPT
     return all_units_pass(s, no_limit, wide_letter_or_digit);
 }
 
+// The C library's strspn() tests a set this small many bytes at a time.
 extern "C" unsigned short st_isdigit(const char* s) TNLANG_NOEXCEPT
 {
-    return only_digits(s);
+    return s != nullptr && s[std::strspn(s, "0123456789")] == '\0';
 }
 
 extern "C" unsigned short st_wisdigit(const wchar_t* s) TNLANG_NOEXCEPT
@@ -84,7 +86,7 @@ extern "C" unsigned short st_wisdigit(const wchar_t* s) TNLANG_NOEXCEPT
 
 extern "C" unsigned short st_isnumber(const char* s) TNLANG_NOEXCEPT
 {
-    return only_number_units(s);
+    return s != nullptr && s[std::strspn(s, "0123456789-")] == '\0';
 }
 
 extern "C" unsigned short st_wisnumber(const wchar_t* s) TNLANG_NOEXCEPT

@@ -15,14 +15,15 @@ template <class Unit> Unit* adapt_length(Unit* buf, unsigned int size)
     if (size == 0)
         return buf;
     Unit* const last = buf + (size - 1);
-    std::fill(std::find(buf, last, Unit(0)), last, Unit(' '));
+    Unit* const end = buf + tnlang::strings::bounded_length(buf, size - 1);
+    std::char_traits<Unit>::assign(end, static_cast<std::size_t>(last - end), Unit(' '));
     *last = Unit(0);
     return buf;
 }
 
 // The margin comes from the whole size and the length rounded up to even,
 // so the right margin may be one less, equal or one more than the left.
-// The margin is written before src is read: dst and src must not overlap.
+// The spaces are written before src is copied: dst and src must not overlap.
 // A src of size units or more gets no margin and is cut, so it is measured
 // no further than size units.
 template <class Unit> Unit* center(Unit* dst, const Unit* src, unsigned int size)
@@ -33,17 +34,21 @@ template <class Unit> Unit* center(Unit* dst, const Unit* src, unsigned int size
     const std::size_t even_length = length + (length & 1);
     const std::size_t margin = even_length <= size ? (size - even_length) / 2 : 0;
     const std::size_t copied = std::min(length, size - 1 - margin);
-    std::fill(dst, dst + margin, Unit(' '));
-    std::char_traits<Unit>::copy(dst + margin, src, copied);
-    dst[margin + copied] = Unit(0);
-    return adapt_length(dst, size);
+    // Spaces up to the last unit, which is NUL, and the text over them
+    // behind the margin: the text holds no NUL, so this is adapt_length()
+    // of the centred text, in two calls of the C library.
+    using traits = std::char_traits<Unit>;
+    traits::assign(dst, size - 1, Unit(' '));
+    traits::copy(dst + margin, src, copied);
+    dst[size - 1] = Unit(0);
+    return dst;
 }
 
 template <class Unit> Unit* space_string(Unit* buf, unsigned int size)
 {
     if (size == 0)
         return buf;
-    std::fill(buf, buf + (size - 1), Unit(' '));
+    std::char_traits<Unit>::assign(buf, size - 1, Unit(' '));
     buf[size - 1] = Unit(0);
     return buf;
 }

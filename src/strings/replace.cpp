@@ -1,7 +1,6 @@
 // Replacement of every occurrence of one unit by another, in place.
 #include "tnlangJP.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -13,14 +12,15 @@ template <class Unit> Unit* replace_units(Unit* s, Unit from, Unit to)
 {
     if (from == to || from == Unit(0))
         return s;
-    Unit* const end = s + std::char_traits<Unit>::length(s);
-    if (to == Unit(0)) {
-        Unit* const first = std::find(s, end, from);
-        if (first != end)
-            *first = to;
-        return s;
+    // The C library's memchr()/wmemchr() jumps from one match to the next.
+    using traits = std::char_traits<Unit>;
+    Unit* const end = s + traits::length(s);
+    for (Unit* match = const_cast<Unit*>(traits::find(s, static_cast<std::size_t>(end - s), from)); match != nullptr;
+         match = const_cast<Unit*>(traits::find(match + 1, static_cast<std::size_t>(end - (match + 1)), from))) {
+        *match = to;
+        if (to == Unit(0))
+            break;
     }
-    std::replace(s, end, from, to);
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include "tnlangJP.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -60,10 +61,14 @@ template <class Unit> void cut_version_suffix(Unit* s)
 } // namespace
 
 // Every CR and LF becomes NUL, so s ends before the first line break and
-// no later one is left in the buffer.
+// no later one is left in the buffer.  The C library finds the first; most
+// strings have none.
 extern "C" char* st_chomp(char* s) TNLANG_NOEXCEPT
 {
-    std::replace_if(s, s + std::char_traits<char>::length(s),
+    char* const first = s + std::strcspn(s, "\r\n");
+    if (*first == '\0')
+        return s;
+    std::replace_if(first, first + std::char_traits<char>::length(first),
                     [](char c) { return c == '\r' || c == '\n'; }, '\0');
     return s;
 }

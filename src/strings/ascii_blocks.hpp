@@ -1,0 +1,178 @@
+// Sixteen bytes (or four wide units) at a time: ASCII case mapping and the
+// folded comparison, for runs whose length is already known.  SSE2 is part
+// of every x86-64 processor, so no dispatch is needed; the loops never read
+// or write a unit outside [0, n).
+#ifndef TNLANG_STRINGS_ASCII_BLOCKS_HPP
+#define TNLANG_STRINGS_ASCII_BLOCKS_HPP
+
+#include <emmintrin.h>
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+
+namespace tnlang::strings::blocks {
+
+constexpr std::size_t bytes_per_block = sizeof(__m128i);
+constexpr std::size_t wide_per_block = sizeof(__m128i) / sizeof(wchar_t);
+
+inline __m128i load(const void* p)
+{
+    return _mm_loadu_si128(static_cast<const __m128i*>(p));
+}
+
+inline void store(void* p, __m128i v)
+{
+    _mm_storeu_si128(static_cast<__m128i*>(p), v);
+}
+
+// All ones in each byte from first to last; bytes from 0x80 never are.
+// Shifted so that the range starts at -128, one signed compare tests it.
+template <char first, char last> __m128i bytes_within(__m128i v)
+{
+    const __m128i shifted = _mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(0x80 - first)));
+    return _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(-128 + (last - first) + 1)));
+}
+
+inline __m128i case_bit()
+{
+    return _mm_set1_epi8(0x20);
+}
+
+inline __m128i ascii_upper(__m128i v)
+{
+    return _mm_sub_epi8(v, _mm_and_si128(bytes_within<'a', 'z'>(v), case_bit()));
+}
+
+inline __m128i ascii_lower(__m128i v)
+{
+    return _mm_add_epi8(v, _mm_and_si128(bytes_within<'A', 'Z'>(v), case_bit()));
+}
+
+inline __m128i ascii_flip(__m128i v)
+{
+    const __m128i letters = _mm_or_si128(bytes_within<'a', 'z'>(v), bytes_within<'A', 'Z'>(v));
+    return _mm_xor_si128(v, _mm_and_si128(letters, case_bit()));
+}
+
+// The same mappings one byte at a time, for the runs shorter than a block.
+inline char upper_byte(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c;
+}
+
+inline char lower_byte(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c;
+}
+
+inline char flip_byte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ? static_cast<char>(c ^ 0x20) : c;
+}
+
+// The first index below n at which a and b differ once 'a'..'z' are folded
+// to upper case, or n when they do not.
+inline std::size_t first_folded_difference(const char* a, const char* b, std::size_t n)
+{
+    const auto differing = [&](std::size_t at) {
+        const __m128i same = _mm_cmpeq_epi8(ascii_upper(load(a + at)), ascii_upper(load(b + at)));
+        return static_cast<unsigned>(_mm_movemask_epi8(same)) ^ 0xFFFFu;
+    };
+    if (n < bytes_per_block) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (upper_byte(a[i]) != upper_byte(b[i]))
+                return i;
+        }
+        return n;
+    }
+    std::size_t at = 0;
+    for (; at + bytes_per_block <= n; at += bytes_per_block) {
+        if (const unsigned mask = differing(at))
+            return at + static_cast<std::size_t>(__builtin_ctz(mask));
+    }
+    // The last block overlaps the one before; its first bytes already matched.
+    if (at < n) {
+        at = n - bytes_per_block;
+        if (const unsigned mask = differing(at))
+            return at + static_cast<std::size_t>(__builtin_ctz(mask));
+    }
+    return n;
+}
+
+// The first index below n whose byte in_set(block) leaves out (all ones in
+// each byte it accepts); n when it accepts them all.  Runs shorter than a
+// block are left to the caller: the result is then 0.
+template <class BlockTest> std::size_t first_byte_outside(const char* s, std::size_t n, BlockTest in_set)
+{
+    if (n < bytes_per_block)
+        return 0;
+    const auto outside = [&](std::size_t at) {
+        return static_cast<unsigned>(_mm_movemask_epi8(in_set(load(s + at)))) ^ 0xFFFFu;
+    };
+    std::size_t at = 0;
+    for (; at + bytes_per_block <= n; at += bytes_per_block) {
+        if (const unsigned mask = outside(at))
+            return at + static_cast<std::size_t>(__builtin_ctz(mask));
+    }
+    // The last block overlaps the one before, whose bytes all passed.
+    if (at < n) {
+        at = n - bytes_per_block;
+        if (const unsigned mask = outside(at))
+            return at + static_cast<std::size_t>(__builtin_ctz(mask));
+    }
+    return n;
+}
+
+// Applies an idempotent mapping (block and byte forms) to s[0, n) in place;
+// the last block may overlap the one before, which maps the overlapped
+// bytes a second time.
+template <class BlockMap, class ByteMap>
+void map_idempotent(char* s, std::size_t n, BlockMap map, ByteMap map_byte)
+{
+    if (n < bytes_per_block) {
+        for (std::size_t i = 0; i < n; ++i)
+            s[i] = map_byte(s[i]);
+        return;
+    }
+    std::size_t at = 0;
+    for (; at + bytes_per_block <= n; at += bytes_per_block)
+        store(s + at, map(load(s + at)));
+    if (at < n)
+        store(s + n - bytes_per_block, map(load(s + n - bytes_per_block)));
+}
+
+// Swaps the case of the ASCII letters of s[0, n); the tail that does not fill a
+// block goes byte by byte, since swapping twice would undo it.
+inline void flip_ascii(char* s, std::size_t n)
+{
+    std::size_t at = 0;
+    for (; at + bytes_per_block <= n; at += bytes_per_block)
+        store(s + at, ascii_flip(load(s + at)));
+    for (; at < n; ++at)
+        s[at] = flip_byte(s[at]);
+}
+
+// 'a'..'z' made upper case in s[0, n) of wide units, four at a time.
+inline void upper_ascii_wide(wchar_t* s, std::size_t n)
+{
+    const auto map = [](__m128i v) {
+        const __m128i shifted = _mm_add_epi32(v, _mm_set1_epi32(static_cast<int>(0x80000000u - 'a')));
+        const __m128i lower = _mm_cmplt_epi32(shifted, _mm_set1_epi32(INT_MIN + 26));
+        return _mm_sub_epi32(v, _mm_and_si128(lower, _mm_set1_epi32(0x20)));
+    };
+    if (n < wide_per_block) {
+        for (std::size_t i = 0; i < n; ++i)
+            s[i] = s[i] >= L'a' && s[i] <= L'z' ? s[i] - 0x20 : s[i];
+        return;
+    }
+    std::size_t at = 0;
+    for (; at + wide_per_block <= n; at += wide_per_block)
+        store(s + at, map(load(s + at)));
+    if (at < n)
+        store(s + n - wide_per_block, map(load(s + n - wide_per_block)));
+}
+
+} // namespace tnlang::strings::blocks
+
+#endif

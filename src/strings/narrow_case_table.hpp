@@ -1,0 +1,63 @@
+// The current locale's narrow case mappings, read the way the C library's
+// own inline toupper() and tolower() read them: the table is fetched once
+// per call instead of making a library call per byte.
+#ifndef TNLANG_STRINGS_NARROW_CASE_TABLE_HPP
+#define TNLANG_STRINGS_NARROW_CASE_TABLE_HPP
+
+#include <ctype.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace tnlang::strings {
+
+enum class CaseMapping { to_upper, to_lower };
+
+// The plain ASCII mapping of the codes 0 to 127.
+constexpr std::array<std::int32_t, 128> plain_ascii_mapping(CaseMapping mapping)
+{
+    std::array<std::int32_t, 128> codes{};
+    for (std::int32_t c = 0; c < 128; ++c) {
+        if (mapping == CaseMapping::to_upper && c >= 'a' && c <= 'z')
+            codes[c] = c - ('a' - 'A');
+        else if (mapping == CaseMapping::to_lower && c >= 'A' && c <= 'Z')
+            codes[c] = c + ('a' - 'A');
+        else
+            codes[c] = c;
+    }
+    return codes;
+}
+
+inline constexpr std::array<std::int32_t, 128> plain_upper = plain_ascii_mapping(CaseMapping::to_upper);
+inline constexpr std::array<std::int32_t, 128> plain_lower = plain_ascii_mapping(CaseMapping::to_lower);
+
+// toupper() or tolower() of the current locale for every value from -128 to
+// 255: map(c) returns what the library call returns for c.
+class NarrowCaseTable {
+public:
+    explicit NarrowCaseTable(CaseMapping mapping)
+        : table_(mapping == CaseMapping::to_upper ? *__ctype_toupper_loc() : *__ctype_tolower_loc()),
+          plain_(mapping == CaseMapping::to_upper ? plain_upper.data() : plain_lower.data())
+    {
+    }
+
+    std::int32_t map(int c) const { return table_[c]; }
+
+    // True when the codes first..last (within 0..127) map as plain ASCII
+    // does.  Not so in a Turkish locale, for one, where 'i' and 'I' are
+    // no pair.  A compare of at most 512 bytes.
+    bool maps_ascii_plainly(int first = 0, int last = 127) const
+    {
+        const auto count = static_cast<std::size_t>(last - first + 1);
+        return std::memcmp(table_ + first, plain_ + first, count * sizeof(std::int32_t)) == 0;
+    }
+
+private:
+    const std::int32_t* table_;
+    const std::int32_t* plain_;
+};
+
+} // namespace tnlang::strings
+
+#endif

@@ -1,0 +1,130 @@
+// The conversions to UTF-8 narrow the leading ASCII run of a wide string a
+// block at a time.  Here they meet texts built around the edges of those
+// blocks (a unit beyond ASCII, or one that is no scalar value, at the last
+// unit of a block and the first of the next) and sizes that cut inside and
+// just behind the run, against a plain encoder written from the rules.
+// Every source ends right before an unreadable page, every destination too.
+#include "tnlangJP.h"
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/guarded.hpp"
+#include "utf8_reference.hpp"
+
+namespace {
+
+namespace ref = tnlang::fuzz;
+using tnlang::testing::Guarded;
+using tnlang::testing::GuardedString;
+
+const std::size_t lengths[] = {0, 1, 3, 4, 5, 7, 8, 15, 16, 17, 19, 20, 31, 32, 33, 63, 64, 65, 100};
+
+// Units put into an ASCII text: the last ASCII unit, each UTF-8 length,
+// and units that are no scalar values.
+const std::uint32_t inserts[] = {0x7F, 0x80, 0xE9, 0x7FF, 0x800, 0x3042, 0xFFFF, 0x10000, 0x1F600, 0x10FFFF,
+                                 0xD800, 0xDFFF, 0x110000, 0x80000041, 0xFFFFFFFF};
+
+std::vector<std::wstring> texts()
+{
+    std::vector<std::wstring> all;
+    for (const std::size_t length : lengths) {
+        std::wstring ascii;
+        for (std::size_t i = 0; i < length; ++i)
+            ascii.push_back(static_cast<wchar_t>(L'!' + i % 94));
+        all.push_back(ascii);
+        for (std::size_t at = 0; at < length; ++at) {
+            if (at > 5 && at % 4 != 0 && at % 4 != 3 && at + 2 < length)
+                continue;
+            for (const std::uint32_t unit : inserts) {
+                std::wstring s = ascii;
+                s[at] = static_cast<wchar_t>(unit);
+                all.push_back(s);
+            }
+        }
+    }
+    return all;
+}
+
+// The sizes around the end of the text's UTF-8 form and around the blocks.
+std::vector<unsigned int> sizes_for(std::size_t bytes)
+{
+    std::vector<unsigned int> sizes = {1, 2, 4, 5, 16, 17, 18};
+    for (const std::size_t back : {0, 1, 2, 3})
+        if (bytes >= back)
+            sizes.push_back(static_cast<unsigned>(bytes - back + 1));
+    sizes.push_back(static_cast<unsigned>(bytes + 2));
+    return sizes;
+}
+
+// The UTF-8 form of the scalar values before the first unit that is none.
+std::string encodable_prefix(const std::wstring& s)
+{
+    std::string bytes;
+    for (const wchar_t unit : s) {
+        if (!ref::is_scalar_value(static_cast<std::uint32_t>(unit)))
+            break;
+        bytes += ref::encode(static_cast<std::uint32_t>(unit));
+    }
+    return bytes;
+}
+
+// The destination's bytes up to and including its first NUL, or all of them.
+std::string stored(const Guarded<char>& dst)
+{
+    const std::string all(dst.data(), dst.size());
+    const std::size_t end = all.find('\0');
+    return end == std::string::npos ? all : all.substr(0, end + 1);
+}
+
+TEST(AsciiRunEdges, WideToCharCutsAtTheByteOrThrowsWithDestinationUntouched)
+{
+    for (const std::wstring& s : texts()) {
+        GuardedString<wchar_t> src(s);
+        const std::optional<std::string> whole = ref::encode(s);
+        for (const unsigned int size : sizes_for(encodable_prefix(s).size())) {
+            Guarded<char> dst(size);
+            dst.fill('\x7E');
+            if (!whole) {
+                EXPECT_THROW(st_wchar_to_char(dst.data(), src.get(), size), std::range_error);
+                EXPECT_EQ(std::string(dst.data(), size), std::string(size, '\x7E'));
+                continue;
+            }
+            ASSERT_EQ(st_wchar_to_char(dst.data(), src.get(), size), dst.data());
+            const std::string expected = whole->substr(0, size - 1) + '\0';
+            ASSERT_EQ(stored(dst), expected) << "length " << s.size() << ", size " << size;
+        }
+    }
+}
+
+// The path rule: cut before a character that does not fit whole, and end
+// at the first unit that is no scalar value; never a throw.
+TEST(AsciiRunEdges, PathStopsBeforeACharacterThatDoesNotFitOrIsNoScalarValue)
+{
+    for (const std::wstring& s : texts()) {
+        GuardedString<wchar_t> path(s);
+        const std::string bytes = encodable_prefix(s);
+        for (const unsigned int size : sizes_for(bytes.size())) {
+            Guarded<char> dst(size);
+            dst.fill('\x7E');
+            ASSERT_EQ(st_wcharpath_to_charpath(dst.data(), path.get(), size), dst.data());
+            std::string expected;
+            for (const wchar_t unit : s) {
+                if (!ref::is_scalar_value(static_cast<std::uint32_t>(unit)))
+                    break;
+                const std::string character = ref::encode(static_cast<std::uint32_t>(unit));
+                if (expected.size() + character.size() > size - 1)
+                    break;
+                expected += character;
+            }
+            ASSERT_EQ(stored(dst), expected + '\0') << "length " << s.size() << ", size " << size;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+// The folded comparisons, the case changes and the ISO 9660 string tests
+// against plain one-unit-at-a-time loops written from their rules, on texts
+// built around the edges of the blocks that the fast paths take: a change at
+// the last unit of a block and the first of the next, a NUL just inside and
+// just outside, bytes 0x80 to 0xFF (or units beyond ASCII) among ASCII
+// letters.  Each runs under C, C.UTF-8 and Turkish, where 'i' and 'I' are
+// no case pair; every string ends right before an unreadable page.
+#include "tnlangJP.h"
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/guarded.hpp"
+#include "support/scoped_locale.hpp"
+#include "toolkit_reference.hpp"
+
+namespace {
+
+namespace ref = tnlang::reference;
+using tnlang::testing::GuardedString;
+using tnlang::testing::ScopedLocale;
+
+// Lengths and positions around the blocks of 16 bytes (4 wide units) that
+// follow the first 16 units, and the last block that overlaps the one
+// before it.
+const std::size_t lengths[] = {0, 1, 2, 3, 5, 8, 15, 16, 17, 20, 31, 32, 33, 35, 47, 48, 49, 64, 65, 100, 129};
+
+std::vector<std::size_t> positions(std::size_t length)
+{
+    const std::size_t near[] = {0, 1, 3, 4, 14, 15, 16, 17, 19, 20, 30, 31, 32, 33, 47, 48, 63, 64};
+    std::vector<std::size_t> at;
+    for (const std::size_t p : near)
+        if (p < length)
+            at.push_back(p);
+    for (const std::size_t back : {1, 2, 4, 5, 16, 17})
+        if (back <= length)
+            at.push_back(length - back);
+    return at;
+}
+
+// ASCII text of letters of both cases ('i' and 'I' among them), digits and
+// the neighbours of the letter ranges.
+template <class Unit> std::basic_string<Unit> ascii_text(std::size_t length)
+{
+    static const char pattern[] = "File_Name.TXT;1 ixIy-Zz@[`{09AaMmQq";
+    std::basic_string<Unit> s;
+    for (std::size_t i = 0; i < length; ++i)
+        s.push_back(static_cast<Unit>(static_cast<unsigned char>(pattern[i % (sizeof pattern - 1)])));
+    return s;
+}
+
+// The same text with the case of every ASCII letter swapped.
+template <class Unit> std::basic_string<Unit> swapped(std::basic_string<Unit> s)
+{
+    for (Unit& c : s) {
+        const auto code = static_cast<std::uint32_t>(c);
+        if (ref::ascii_upper(code) || ref::ascii_lower(code))
+            c = static_cast<Unit>(code ^ 0x20);
+    }
+    return s;
+}
+
+// Units put in at a position: the neighbours of the letter ranges, NUL,
+// bytes from 0x80 (as wide units: beyond ASCII, negative, case pairs).
+const std::vector<std::uint32_t>& narrow_inserts()
+{
+    static const std::vector<std::uint32_t> units = {0, 'i', 'I', '@', '[', '`', '{', 'Q', 0x01, 0x7F,
+                                                     0x80, 0xC9, 0xE9, 0xFF};
+    return units;
+}
+
+const std::vector<std::uint32_t>& wide_inserts()
+{
+    static const std::vector<std::uint32_t> units = {0, 'i', 'I', '@', '[', '`', '{', 'Q', 0x7F, 0x80, 0xC9,
+                                                     0xE9, 0x130, 0x131, 0x13F, 0x3A3, 0x3C3, 0xFF21,
+                                                     0x1003F, 0xFFFFFFFF, 0x80000041};
+    return units;
+}
+
+template <class Unit> const std::vector<std::uint32_t>& inserts()
+{
+    return sizeof(Unit) == 1 ? narrow_inserts() : wide_inserts();
+}
+
+template <class Unit> std::basic_string<Unit> with(std::basic_string<Unit> s, std::size_t at, std::uint32_t unit)
+{
+    s[at] = static_cast<Unit>(unit);
+    return s;
+}
+
+// A string's units up to its first NUL, in a buffer whose last readable
+// unit is that NUL (what follows a NUL inside the text is dropped, so that
+// reading past the first NUL faults).
+template <class Unit> struct Guarded {
+    explicit Guarded(const std::basic_string<Unit>& s)
+        : text(s.substr(0, std::char_traits<Unit>::length(s.c_str()))), buffer(text) {}
+    std::basic_string<Unit> text;
+    GuardedString<Unit> buffer;
+    const Unit* get() { return buffer.get(); }
+};
+
+class BlockEdges : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        locale_ = std::make_unique<ScopedLocale>(GetParam());
+        if (!locale_->active())
+            GTEST_SKIP() << GetParam() << " is not installed (.ci/run generates it with localedef)";
+    }
+
+private:
+    std::unique_ptr<ScopedLocale> locale_;
+};
+
+int strnicmp_of(const char* a, const char* b, unsigned int n) { return st_strnicmp(a, b, n); }
+int strnicmp_of(const wchar_t* a, const wchar_t* b, unsigned int n) { return st_wstrnicmp(a, b, n); }
+unsigned short insens_of(const char* a, const char* b, unsigned int n) { return st_strncmp_insens(a, b, n); }
+unsigned short insens_of(const wchar_t* a, const wchar_t* b, unsigned int n) { return st_wstrncmp_insens(a, b, n); }
+
+// Every bounded comparison of a against b, both ways round, with bounds
+// at and around the position of interest and the ends.
+template <class Unit>
+void expect_comparisons_agree(const std::basic_string<Unit>& a, const std::basic_string<Unit>& b, std::size_t at)
+{
+    Guarded<Unit> ga(a), gb(b);
+    const std::size_t length = std::max(a.size(), b.size());
+    const unsigned int bounds[] = {0, static_cast<unsigned>(at), static_cast<unsigned>(at + 1),
+                                   static_cast<unsigned>(at + 2), static_cast<unsigned>(length),
+                                   static_cast<unsigned>(length + 1), UINT_MAX};
+    for (int turn = 0; turn < 2; ++turn) {
+        const Unit* x = turn == 0 ? ga.get() : gb.get();
+        const Unit* y = turn == 0 ? gb.get() : ga.get();
+        if constexpr (sizeof(Unit) == 1) {
+            ASSERT_EQ(st_stricmp(x, y), ref::stricmp(x, y)) << "at " << at;
+        }
+        for (const unsigned int n : bounds) {
+            ASSERT_EQ(strnicmp_of(x, y, n), ref::strnicmp(x, y, n)) << "at " << at << " bound " << n;
+            ASSERT_EQ(insens_of(x, y, n), ref::strncmp_insens(x, y, n)) << "at " << at << " bound " << n;
+        }
+    }
+}
+
+template <class Unit> void check_comparisons()
+{
+    for (const std::size_t length : lengths) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        const auto a = ascii_text<Unit>(length);
+        const auto b = swapped(a);
+        expect_comparisons_agree(a, a, 0);
+        expect_comparisons_agree(a, b, 0);
+        expect_comparisons_agree(a, b + Unit('x'), length);
+        for (const std::size_t at : positions(length)) {
+            for (const std::uint32_t unit : inserts<Unit>()) {
+                expect_comparisons_agree(with(a, at, unit), b, at);
+                expect_comparisons_agree(with(a, at, unit), with(b, at, unit), at);
+                expect_comparisons_agree(with(a, at, unit), with(b, at, unit ^ 0x20), at);
+            }
+        }
+    }
+}
+
+TEST_P(BlockEdges, NarrowComparisonsMatchTheRules) { check_comparisons<char>(); }
+TEST_P(BlockEdges, WideComparisonsMatchTheRules) { check_comparisons<wchar_t>(); }
+
+// The whole buffer after an edit: the text up to its first NUL, and every
+// unit behind that NUL left as it was.
+template <class Unit, class Edit> std::basic_string<Unit> edited(const std::basic_string<Unit>& s, Edit edit)
+{
+    tnlang::testing::Guarded<Unit> buffer(s.size() + 1);
+    std::copy(s.c_str(), s.c_str() + s.size() + 1, buffer.data());
+    edit(buffer.data());
+    return std::basic_string<Unit>(buffer.data(), s.size());
+}
+
+// What an edit must store: the reference's mapping of the text up to the
+// first NUL, the rest of the buffer unchanged.
+template <class Unit, class Reference>
+std::basic_string<Unit> expected_edit(const std::basic_string<Unit>& s, Reference reference)
+{
+    const std::size_t end = std::char_traits<Unit>::length(s.c_str());
+    return reference(s.substr(0, end)) + s.substr(end);
+}
+
+template <class Unit> std::vector<std::basic_string<Unit>> edit_inputs()
+{
+    std::vector<std::basic_string<Unit>> inputs;
+    for (const std::size_t length : lengths) {
+        const auto a = ascii_text<Unit>(length);
+        inputs.push_back(a);
+        for (const std::size_t at : positions(length))
+            for (const std::uint32_t unit : inserts<Unit>())
+                inputs.push_back(with(a, at, unit));
+    }
+    return inputs;
+}
+
+TEST_P(BlockEdges, NarrowCaseChangesMatchTheRules)
+{
+    for (const std::string& s : edit_inputs<char>()) {
+        EXPECT_EQ(edited(s, st_strupper), expected_edit(s, ref::strupper)) << s;
+        EXPECT_EQ(edited(s, st_strlower), expected_edit(s, ref::strlower)) << s;
+        EXPECT_EQ(edited(s, st_flipcase), expected_edit(s, ref::flipcase)) << s;
+    }
+}
+
+TEST_P(BlockEdges, WideCaseChangesMatchTheRules)
+{
+    for (const std::wstring& s : edit_inputs<wchar_t>()) {
+        ASSERT_EQ(edited(s, st_wstrupper), expected_edit(s, ref::wstrupper));
+        ASSERT_EQ(edited(s, st_wstrlower), expected_edit(s, ref::wstrlower));
+        ASSERT_EQ(edited(s, st_wflipcase), expected_edit(s, ref::wflipcase));
+    }
+}
+
+// d-character and a-character texts with each kind of outsider put in.
+template <class Unit> std::vector<std::basic_string<Unit>> iso9660_inputs()
+{
+    static const char d_pattern[] = "FILE_0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    static const char a_pattern[] = "MY FILE.TXT;1 !\"%&'()*+,-./:;<=>?_09AZ";
+    const std::vector<std::uint32_t> outsiders = {0, 'a', 'z', 'i', '@', '[', '^', '`', '{', '#', '$', '/',
+                                                  ':', '?', ' ', 0x1F, 0x7F, 0x80, 0xC9, 0xE9, 0xFF};
+    std::vector<std::uint32_t> wide_outsiders = outsiders;
+    for (const std::uint32_t u : {0x130u, 0x13Fu, 0x3A3u, 0xFF21u, 0x1003Fu, 0x120u + '?', 0xFFFFFFFFu})
+        wide_outsiders.push_back(u);
+    std::vector<std::basic_string<Unit>> inputs;
+    for (const char* pattern : {d_pattern, a_pattern}) {
+        for (const std::size_t length : lengths) {
+            std::basic_string<Unit> s;
+            for (std::size_t i = 0; i < length; ++i)
+                s.push_back(static_cast<Unit>(pattern[i % std::char_traits<char>::length(pattern)]));
+            inputs.push_back(s);
+            for (const std::size_t at : positions(length))
+                for (const std::uint32_t unit : sizeof(Unit) == 1 ? outsiders : wide_outsiders)
+                    inputs.push_back(with(s, at, unit));
+        }
+    }
+    return inputs;
+}
+
+TEST_P(BlockEdges, NarrowIso9660TestsMatchTheRules)
+{
+    for (const std::string& s : iso9660_inputs<char>()) {
+        Guarded<char> g(s);
+        ASSERT_EQ(st_isdstring(g.get()), ref::isdstring(g.get())) << g.text;
+        ASSERT_EQ(st_isastring(g.get()), ref::isastring(g.get())) << g.text;
+    }
+}
+
+TEST_P(BlockEdges, WideIso9660TestsMatchTheRules)
+{
+    for (const std::wstring& s : iso9660_inputs<wchar_t>()) {
+        Guarded<wchar_t> g(s);
+        ASSERT_EQ(st_wisdstring(g.get()), ref::wisdstring(g.get()));
+        ASSERT_EQ(st_wisastring(g.get()), ref::wisastring(g.get()));
+    }
+}
+
+// Every code as a single character, against the same rules.
+TEST_P(BlockEdges, Iso9660CharacterTestsMatchTheRules)
+{
+    for (int c = -300; c < 0x400; ++c) {
+        ASSERT_EQ(st_isdchar(c), ref::is_d_character(static_cast<unsigned char>(c))) << c;
+        ASSERT_EQ(st_isachar(c), ref::is_a_character(static_cast<unsigned char>(c))) << c;
+        ASSERT_EQ(st_wisdchar(static_cast<wchar_t>(c)), ref::is_d_character(static_cast<wchar_t>(c))) << c;
+        ASSERT_EQ(st_wisachar(static_cast<wchar_t>(c)), ref::is_a_character(static_cast<wchar_t>(c))) << c;
+    }
+}
+
+std::string locale_test_name(const ::testing::TestParamInfo<const char*>& locale)
+{
+    std::string name = locale.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, BlockEdges, ::testing::Values("C", "C.UTF-8", "tr_TR.UTF-8"), locale_test_name);
+
+} // namespace
