@@ -10,6 +10,7 @@
 #include <string>
 
 #include "catalog/formats/c_format.hpp"
+#include "catalog/formats/contract.hpp"
 #include "catalog/formats/label_subjects.hpp"
 #include "catalog/formats/po_reader.hpp"
 #include "catalog/formats/po_string.hpp"
@@ -273,6 +274,7 @@ TEST(PoReader, NamesTheFirstByteThatIsNotUtf8AndStillReadsTheEntries)
         {"\xc3", 1, "the file is not UTF-8 (byte 1 of the line)"},
         {"# \xe9t\xe9\nmsgid \"a\"\nmsgstr \"\"\n", 1, "the file is not UTF-8 (byte 3 of the line)"},
         {"msgid \"\xed\xa0\x80\"\nmsgstr \"\"\n", 1, "the file is not UTF-8 (byte 8 of the line)"},
+        {"\xEF\xBB\xBFmsgid \"a\"\nmsgstr \"\"\n", 1, "the file starts with a byte-order mark"},
     };
     for (const auto& row : rows) {
         const PoFile file = read_po(row.bytes);
@@ -330,9 +332,34 @@ TEST(LabelSubjects, RefusesRangesWithGapsOverlapsOrNoEnd)
         "0-1514\n",                  // no subject
         "0 to 1514\tA\n",            // not FIRST-LAST
         "1-1514\tA\n",               // no start
+        "\xEF\xBB\xBF" "0-1514\tA\n",     // a byte-order mark
     };
     for (const char* text : bad)
         EXPECT_THROW(parse_label_subjects(text), SubjectsError) << text;
+}
+
+TEST(Contract, NamesEachFaultWithItsLine)
+{
+    struct Row {
+        const char* text;
+        const char* reported; // what the diagnostics print
+    };
+    const Row rows[] = {
+        {"130 %d\n", ""},
+        {"# comment\n130 %d cut\n", ""},
+        {"\xEF\xBB\xBF" "130 %d\n",
+         "c: starts with a byte-order mark: the contract must be UTF-8 text without one\n"},
+        {"x %d\n", "c:1: expected a label number and its directives\n"},
+        {"1515 %d\n", "c:1: label 1515: outside the labels 0 to 1514\n"},
+        {"130 %d%d\n", "c:1: label 130: \"%d%d\" is not one directive\n"},
+        {"130 %d\n130 %s\n", "c:2: label 130: listed twice\n"},
+    };
+    for (const auto& row : rows) {
+        std::ostringstream out;
+        Diagnostics diagnostics(out);
+        parse_contract(row.text, "c", diagnostics);
+        EXPECT_EQ(out.str(), row.reported) << row.text;
+    }
 }
 
 } // namespace

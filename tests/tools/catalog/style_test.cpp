@@ -288,6 +288,11 @@ TEST(StyleRulesFile, AMistakeIsNamedWithItsLine)
         {"[full-width]\n(( （ sentence\n", "x:2:"},
         {"[characters]\nU+FF9F-U+FF61 rule what\n", "x:2:"},
         {"[characters]\nFF61-FF9F rule what\n", "x:2:"},
+        // A code point is hex digits after "U+": no "0x", no sign.
+        {"[characters]\nU+0xFF61-U+FF9F rule what\n", "x:2:"},
+        {"[characters]\nU+FF61-U+0xFF9F rule what\n", "x:2:"},
+        {"[characters]\nU++FF61-U+FF9F rule what\n", "x:2:"},
+        {"\xEF\xBB\xBF[glossary]\n", "x:1: starts with a byte-order mark"},
         {"[endings]\nsometimes です\n", "x:2:"},
         {"[hex]\nh\nh\n", "x:3:"},
         {"[placeholders]\nloose\n", "x:2:"},

@@ -1,5 +1,6 @@
 # Runs the generator on a copy of SOURCE changed as a case asks, expects it
-# to refuse, write nothing, and say EXPECTED (and ALSO, when given) after
+# to refuse, leave the catalogue it wrote before byte for byte as it was
+# (and no temporary file beside it), and say EXPECTED (and ALSO, when given) after
 # the file name and the line number, unless NO_LINE is set.
 #
 # The change: LABEL's line replaced by LINE (or LINE added, for LABEL
@@ -71,8 +72,11 @@ if(DEFINED DROP_CONTRACT)
   file(WRITE ${contract} "${contract_text}")
 endif()
 
-set(output ${WORK}.cpp)
-file(REMOVE ${output})
+set(output_folder ${WORK}.out)
+set(output ${output_folder}/tarn_text.cpp)
+set(old_catalogue "// the catalogue of an earlier build\n")
+file(REMOVE_RECURSE ${output_folder})
+file(WRITE ${output} "${old_catalogue}")
 # LANGUAGE, when given, is the module's language code (default: JP).
 set(language)
 if(DEFINED LANGUAGE)
@@ -83,8 +87,10 @@ execute_process(COMMAND ${GENERATOR} ${language} ${input} ${contract} ${output}
 if(status EQUAL 0)
   message(FATAL_ERROR "the generator accepted the source")
 endif()
-if(EXISTS ${output})
-  message(FATAL_ERROR "the generator wrote a catalogue for a refused source")
+file(READ ${output} kept)
+file(GLOB left RELATIVE ${output_folder} ${output_folder}/* ${output_folder}/.*)
+if(NOT kept STREQUAL old_catalogue OR NOT left STREQUAL "tarn_text.cpp")
+  message(FATAL_ERROR "the generator touched the catalogue for a refused source: ${left}")
 endif()
 if(NO_LINE)
   set(prefix "${input}: ")

@@ -16,11 +16,14 @@
 #include <optional>
 #include <string>
 
+#include "elf_image.hpp"
 #include "tnlang/module/elf_check.hpp"
 
 namespace {
 
+using tnlang::cli::not_a_loadable_image;
 using tnlang::cli::not_a_loadable_module;
+using tnlang::testing::ElfImage;
 using Header = ElfW(Ehdr);
 
 std::string read_file(const std::string& path)
@@ -52,6 +55,14 @@ protected:
         std::memcpy(bytes.data(), &header, sizeof header);
         std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes.substr(0, size);
         return not_a_loadable_module(path_);
+    }
+
+    // The reason for a copy of the module changed by edit.
+    std::optional<std::string> reason_for_image(const std::function<void(ElfImage&)>& edit)
+    {
+        ElfImage image(module_);
+        edit(image);
+        return not_a_loadable_image(image.bytes());
     }
 
     std::string module_;
@@ -117,6 +128,93 @@ TEST_F(ElfCheck, NamesWhatKeepsAFileFromBeingAModule)
         ASSERT_TRUE(reason.has_value()) << row.what;
         EXPECT_NE(reason->find(row.reason), std::string::npos) << row.what << ": " << *reason;
     }
+}
+
+// The loader trusts the segments and the dynamic section: each of these
+// makes it read memory it never mapped, or map one segment over another.
+TEST_F(ElfCheck, NamesWhatIsWrongWithTheSegmentsAndTheDynamicSection)
+{
+    using Phdr = ElfImage::ProgramHeader;
+    const std::string corrupt = "is corrupt: it ";
+    const std::string dynamic_outside =
+        corrupt + "has its dynamic section (PT_DYNAMIC) outside every loaded segment (PT_LOAD)";
+    const auto each_load = [](ElfImage& image, const std::function<void(Phdr&)>& edit) {
+        for (int i = 0; i < image.header()->e_phnum; ++i)
+            if (image.program_headers()[i].p_type == PT_LOAD)
+                edit(image.program_headers()[i]);
+    };
+    // The loaded segments in file order, first and second.
+    const auto loads = [](ElfImage& image) {
+        std::vector<Phdr*> found;
+        for (int i = 0; i < image.header()->e_phnum; ++i)
+            if (image.program_headers()[i].p_type == PT_LOAD)
+                found.push_back(&image.program_headers()[i]);
+        return found;
+    };
+    struct Row {
+        const char* what;
+        std::function<void(ElfImage&)> edit;
+        std::string reason;
+    };
+    const Row rows[] = {
+        {"dynamic section beyond every segment", [](ElfImage& i) { i.dynamic_outside_loads(); },
+         dynamic_outside},
+        {"dynamic section running past its segment",
+         [](ElfImage& i) { i.first(PT_DYNAMIC)->p_memsz = 0x100000; }, dynamic_outside},
+        {"dynamic section in a segment's memory but not its file bytes",
+         [](ElfImage& i) {
+             Phdr* load = i.load_holding(i.first(PT_DYNAMIC)->p_vaddr);
+             i.first(PT_DYNAMIC)->p_vaddr = load->p_vaddr + load->p_filesz;
+             load->p_memsz = load->p_filesz + 0x1000;
+         },
+         dynamic_outside},
+        {"no dynamic section", [](ElfImage& i) { i.first(PT_DYNAMIC)->p_type = PT_NULL; },
+         corrupt + "has no dynamic section (PT_DYNAMIC)"},
+        {"no loaded segment", [&](ElfImage& i) { each_load(i, [](Phdr& h) { h.p_type = PT_NULL; }); },
+         corrupt + "has no loaded segment (PT_LOAD)"},
+        {"segments out of order",
+         [&](ElfImage& i) { std::swap(*loads(i)[0], *loads(i)[1]); },
+         corrupt + "has its loaded segments (PT_LOAD) out of address order"},
+        {"segments overlapping",
+         [&](ElfImage& i) { loads(i)[0]->p_memsz = loads(i)[1]->p_vaddr + 1; },
+         corrupt + "has loaded segments (PT_LOAD) that overlap"},
+        {"more file bytes than memory",
+         [&](ElfImage& i) { loads(i)[1]->p_memsz = loads(i)[1]->p_filesz - 1; },
+         corrupt + "has a loaded segment (PT_LOAD) with more file bytes than memory"},
+        {"segment beyond the address space",
+         [&](ElfImage& i) {
+             Phdr* last = loads(i).back();
+             last->p_vaddr = ~ElfW(Addr){0} - 0x10;
+             last->p_memsz = last->p_filesz + 0x100;
+         },
+         corrupt + "has a loaded segment (PT_LOAD) beyond the end of the address space"},
+        {"dynamic section without DT_NULL",
+         [](ElfImage& i) { i.first(PT_DYNAMIC)->p_memsz = sizeof(ElfImage::Dynamic); },
+         corrupt + "has a dynamic section (PT_DYNAMIC) without its end (DT_NULL)"},
+        {"string table outside",
+         [](ElfImage& i) { i.dynamic_entry(DT_STRTAB)->d_un.d_ptr = i.end_of_loads() + 0x1000; },
+         corrupt + "has its dynamic string table (DT_STRTAB) outside every loaded segment (PT_LOAD)"},
+        {"string table too long",
+         [](ElfImage& i) { i.dynamic_entry(DT_STRSZ)->d_un.d_val = ~ElfW(Xword){0}; },
+         corrupt + "has its dynamic string table (DT_STRTAB) outside every loaded segment (PT_LOAD)"},
+        {"symbol table outside",
+         [](ElfImage& i) { i.dynamic_entry(DT_SYMTAB)->d_un.d_ptr = i.end_of_loads() + 0x1000; },
+         corrupt + "has its dynamic symbol table (DT_SYMTAB) outside every loaded segment (PT_LOAD)"},
+        {"no symbol table", [](ElfImage& i) { i.dynamic_entry(DT_SYMTAB)->d_tag = DT_DEBUG; },
+         corrupt + "has no dynamic symbol table (DT_SYMTAB)"},
+        {"no string table", [](ElfImage& i) { i.dynamic_entry(DT_STRTAB)->d_tag = DT_DEBUG; },
+         corrupt + "has no dynamic string table (DT_STRTAB, DT_STRSZ)"},
+        {"soname beyond the string table",
+         [](ElfImage& i) {
+             i.dynamic_entry(DT_SONAME)->d_un.d_val = i.dynamic_entry(DT_STRSZ)->d_un.d_val;
+         },
+         corrupt + "has a dynamic entry whose name lies beyond its dynamic string table (DT_STRTAB)"},
+        {"needed library beyond the string table",
+         [](ElfImage& i) { i.dynamic_entry(DT_NEEDED)->d_un.d_val = ~ElfW(Xword){0}; },
+         corrupt + "has a dynamic entry whose name lies beyond its dynamic string table (DT_STRTAB)"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(reason_for_image(row.edit), row.reason) << row.what;
 }
 
 TEST_F(ElfCheck, RefusesWhatIsNoRegularFile)

@@ -194,6 +194,7 @@ TEST(PoImport, TakesEachEntryAsATranslationToolLeavesIt)
 
 TEST(PoImport, RefusesWhatTheBuildWouldAndSaysWhereAndWhy)
 {
+    const std::string no_control = "a text may hold no control but the newline and the tab";
     struct Row {
         const char* name;
         std::string entries; // after those of every label outside skip
@@ -219,6 +220,22 @@ TEST(PoImport, RefusesWhatTheBuildWouldAndSaysWhereAndWhy)
          {"+4: label 2: the text holds a NUL byte: the host's text would end there"}},
         {"a byte-order mark", "\nmsgctxt \"2\"\n@MSGID@\nmsgstr \"\xEF\xBB\xBFx\"\n", 2, 2,
          {"+4: label 2: the text starts with a byte-order mark"}},
+        // A control is refused however the PO file writes it.
+        {"ESC raw", "\nmsgctxt \"2\"\n@MSGID@\nmsgstr \"\x1b[2J\"\n", 2, 2,
+         {"+4: label 2: the text holds the control character U+001B (ESC): " + no_control}},
+        {"ESC as octal", "\nmsgctxt \"2\"\n@MSGID@\nmsgstr \"\\033[2J\"\n", 2, 2,
+         {"+4: label 2: the text holds the control character U+001B (ESC): " + no_control}},
+        {"ESC as hex", "\nmsgctxt \"2\"\n@MSGID@\nmsgstr \"\\x1b[2J\"\n", 2, 2,
+         {"+4: label 2: the text holds the control character U+001B (ESC): " + no_control}},
+        {"DEL", "\nmsgctxt \"2\"\n@MSGID@\nmsgstr \"x\\177\"\n", 2, 2,
+         {"+4: label 2: the text holds the control character U+007F (DEL): " + no_control}},
+        {"a C1 control", "\nmsgctxt \"2\"\n@MSGID@\nmsgstr \"\\302\\2332J\"\n", 2, 2,
+         {"+4: label 2: the text holds the control character U+009B (CSI): " + no_control}},
+        {"two controls", "\nmsgctxt \"2\"\n@MSGID@\nmsgstr \"a\\rb\\ac\\r\"\n", 2, 2,
+         {"+4: label 2: the text holds the control character U+000D (CR): " + no_control,
+          "+4: label 2: the text holds the control character U+0007 (BEL): " + no_control}},
+        {"msgctxt with leading zeros", "\nmsgctxt \"005\"\nmsgid \"x\"\nmsgstr \"\"\n", 0, -1,
+         {"+2: msgctxt \"005\" is label 5 written with leading zeros: write it as \"5\", as the export does"}},
         {"msgctxt not a number", "\nmsgctxt \"twelve\"\nmsgid \"x\"\nmsgstr \"\"\n", 0, -1,
          {"+2: msgctxt \"twelve\" is no label number"}},
         {"no msgctxt", "\nmsgid \"x\"\nmsgstr \"\"\n", 0, -1,
@@ -257,6 +274,16 @@ TEST(PoImport, RefusesWhatTheBuildWouldAndSaysWhereAndWhy)
         EXPECT_EQ(result.out, "") << row.name;
         EXPECT_EQ(result.errors, expected) << row.name;
     }
+}
+
+TEST(PoImport, RefusesAByteOrderMarkAtTheStart)
+{
+    const TemporaryFile file("marked.po", "\xEF\xBB\xBF" + po_with(""));
+    const Imported result = imported(file);
+    EXPECT_EQ(result.status, exit_failure);
+    EXPECT_EQ(result.errors, file.path() +
+                                 ":1: the file starts with a byte-order mark: save it as UTF-8\n"
+                                 "tnlang: " + file.path() + ": 1 problem, nothing written\n");
 }
 
 TEST(PoImport, RefusesAHeaderThatGivesAnotherCharset)

@@ -5,6 +5,7 @@
 #include "catalog/check/labels.hpp"
 #include "catalog/io/file.hpp"
 #include "catalog/io/lines.hpp"
+#include "catalog/io/utf8.hpp"
 
 namespace tnlang::tools::catalog {
 
@@ -36,6 +37,11 @@ Contract read_contract(const std::string& path, Diagnostics& diagnostics)
 Contract parse_contract(std::string_view text, const std::string& name, Diagnostics& diagnostics)
 {
     Contract contract;
+    if (starts_with_byte_order_mark(text)) {
+        diagnostics.error(name, 0, "starts with a byte-order mark: the contract must be UTF-8 text "
+                                   "without one");
+        return contract;
+    }
     for_each_data_line(text, [&](std::string_view line, int line_number) {
         std::istringstream fields{std::string(line)};
         long label = -1;

@@ -26,7 +26,7 @@ struct Contract {
 
 // Reads the contract file: "LABEL DIRECTIVE..." lines, "#" comments.  The
 // word "cut" among a line's directives marks a text that the host receives
-// cut by design.
+// cut by design.  A byte-order mark at the start is refused as such.
 Contract read_contract(const std::string& path, Diagnostics& diagnostics);
 
 // The same from the contract's text; name stands for the file in messages.

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "catalog/io/lines.hpp"
+#include "catalog/io/utf8.hpp"
 
 namespace tnlang::tools::catalog {
 
@@ -20,6 +21,8 @@ bool read_number(std::string_view text, long& value)
 std::vector<LabelSubject> parse_label_subjects(std::string_view text)
 {
     std::vector<LabelSubject> ranges;
+    if (starts_with_byte_order_mark(text))
+        throw SubjectsError("label subjects: the file starts with a byte-order mark");
     for_each_data_line(text, [&](std::string_view line, int line_number) {
         const auto fail = [&](const std::string& what) {
             throw SubjectsError("label subjects, line " + std::to_string(line_number) + ": " + what);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 
+#include "catalog/check/text_rules.hpp"
 #include "catalog/formats/escape.hpp"
 #include "catalog/io/file.hpp"
 #include "catalog/io/utf8.hpp"
@@ -23,23 +24,6 @@ namespace tnlang::tools::catalog {
 namespace {
 
 const std::string must_be_utf8 = "the source must be UTF-8 text";
-
-// How to write a control byte inside a quoted text.
-std::string escape_for(unsigned char byte)
-{
-    switch (byte) {
-    case '\t': return "\\t";
-    case '\v': return "\\v";
-    case '\b': return "\\b";
-    case '\r': return "\\r";
-    case '\f': return "\\f";
-    default: {
-        char octal[5];
-        std::snprintf(octal, sizeof octal, "\\%03o", byte);
-        return octal;
-    }
-    }
-}
 
 std::string hex_byte(unsigned char byte)
 {
@@ -71,7 +55,7 @@ bool looks_like_shift_jis(std::string_view text)
 // the line is 0 for the file as a whole.
 std::optional<std::pair<int, std::string>> not_utf8_text(std::string_view source)
 {
-    if (source.rfind("\xEF\xBB\xBF", 0) == 0)
+    if (starts_with_byte_order_mark(source))
         return std::pair{0, "starts with a byte-order mark: " + must_be_utf8 + " without one"};
     if (source.rfind("\xFF\xFE", 0) == 0 || source.rfind("\xFE\xFF", 0) == 0)
         return std::pair{0, "is UTF-16 text (it starts with a byte-order mark " +
@@ -110,14 +94,16 @@ struct Reader {
         // gencat takes "$" and a blank as a comment, and a bare "$" as an error.
         if (line.size() > 1 && (line[1] == ' ' || line[1] == '\t'))
             return;
-        if (line.rfind("$quote", 0) == 0) {
+        // A directive is its whole first word: "$quotex" is none.
+        const std::string word = line.substr(0, line.find_first_of(" \t"));
+        if (word == "$quote") {
             std::size_t i = 6;
             while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
                 ++i;
             quote = i < line.size() ? line[i] : 0;
             return;
         }
-        if (line.rfind("$set", 0) == 0) {
+        if (word == "$set") {
             if (line.compare(4, std::string::npos, " 1") != 0 || have_set)
                 diagnostics.error(path, line_number, "the catalogue has exactly one set, \"$set 1\"");
             have_set = true;
@@ -127,7 +113,8 @@ struct Reader {
     }
 
     // A control byte typed as it is would reach the host unseen, and a NUL
-    // would end its text there; each must be written as an escape.
+    // would end its text there: a tab must be written as its escape, and
+    // every other control is refused however it is written.
     void raw_control(unsigned char byte, std::size_t column, long label)
     {
         const std::string where = " (column " + std::to_string(column + 1) + ")";
@@ -135,10 +122,12 @@ struct Reader {
             diagnostics.error(path, line_number, label,
                               "the text holds a raw NUL byte" + where +
                                   ": the host's text would end there");
-        else
+        else if (byte == '\t')
             diagnostics.error(path, line_number, label,
                               "the text holds the raw control byte " + hex_byte(byte) + where +
-                                  ": write it as the escape " + escape_for(byte));
+                                  ": write it as the escape \\t");
+        else
+            diagnostics.error(path, line_number, label, control_problem(byte, where));
     }
 
     // Reads a quoted text starting at line[start], the opening quote, and

@@ -206,6 +206,11 @@ int line_of(std::string_view bytes, std::size_t offset)
 PoFile read_po(std::string_view bytes)
 {
     PoFile file = Reader().read(bytes);
+    if (starts_with_byte_order_mark(bytes)) {
+        file.problems.clear();
+        file.not_utf8 = PoProblem{1, "the file starts with a byte-order mark"};
+        return file;
+    }
     const std::size_t bad = first_invalid_utf8(bytes);
     if (bad != std::string_view::npos) {
         const std::size_t newline = bad == 0 ? std::string_view::npos : bytes.rfind('\n', bad - 1);

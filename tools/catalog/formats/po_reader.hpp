@@ -42,7 +42,8 @@ struct PoFile {
 // without msgstr, and a string that does not close are problems at their
 // lines.  A file that is not valid UTF-8 gets not_utf8 instead, at the line
 // of the first bad byte, and its entries read as bytes, so that the entry
-// holding that line can be named.
+// holding that line can be named; a file that starts with a byte-order
+// mark gets not_utf8 at line 1, which says so.
 PoFile read_po(std::string_view bytes);
 
 } // namespace tnlang::tools::catalog

@@ -121,6 +121,13 @@ void replace_file(const std::string& path, std::string_view bytes)
         give_up(reason());
     if (::rename(temporary.data(), path.c_str()) != 0)
         give_up(reason());
+    // The rename is kept across a crash once the folder is on the disk too;
+    // the new file is in place already, so a folder that cannot be flushed
+    // is no failure of the write.
+    const Descriptor parent(::open(folder.empty() ? "." : folder.c_str(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (parent.get() >= 0)
+        ::fsync(parent.get());
 }
 
 } // namespace tnlang::tools::catalog

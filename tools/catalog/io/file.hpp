@@ -34,8 +34,8 @@ std::optional<std::string> not_a_regular_file(const std::string& path);
 std::string read_file(const std::string& path);
 
 // Replaces the file at path with bytes: written to a new file in the same
-// folder, flushed to the disk, then renamed over path, so that a reader
-// sees the old file or the new one, never a part.  On failure the old file
+// folder, flushed to the disk, then renamed over path (and the folder
+// flushed), so that a reader sees the old file or the new one, never a part.  On failure the old file
 // stays as it was and no temporary file is left.  Throws FileError.
 void replace_file(const std::string& path, std::string_view bytes);
 

@@ -10,6 +10,15 @@
 
 namespace tnlang::tools::catalog {
 
+// The UTF-8 byte-order mark.  No file the tools read may start with one:
+// it is no part of the text, and a reader would take it for the first
+// character of a keyword, a label or a rule.
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+constexpr bool starts_with_byte_order_mark(std::string_view text)
+{
+    return text.substr(0, byte_order_mark.size()) == byte_order_mark;
+}
+
 // Offset of the first byte that does not begin a valid sequence, or npos.
 std::size_t first_invalid_utf8(std::string_view text);
 

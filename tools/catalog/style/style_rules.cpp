@@ -1,6 +1,7 @@
 #include "catalog/style/style_rules.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 #include "catalog/io/lines.hpp"
@@ -71,6 +72,8 @@ public:
 
     StyleRules parse(std::string_view text)
     {
+        if (starts_with_byte_order_mark(text))
+            fail(1, "starts with a byte-order mark: the rules must be UTF-8 text without one");
         if (const std::size_t bad = first_invalid_utf8(text); bad != std::string_view::npos)
             fail(1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n')),
                  "the rules must be UTF-8 text");
@@ -267,10 +270,12 @@ private:
     {
         if (word.size() < 3 || word.compare(0, 2, "U+") != 0)
             return false;
-        char* end = nullptr;
-        const unsigned long v = std::strtoul(word.c_str() + 2, &end, 16);
+        // Hex digits only: no sign, no blank, no "0x".
+        unsigned long v = 0;
+        const char* const end = word.data() + word.size();
+        const auto [stop, error] = std::from_chars(word.data() + 2, end, v, 16);
         value = static_cast<char32_t>(v);
-        return *end == '\0' && v <= 0x10FFFF;
+        return error == std::errc() && stop == end && v <= 0x10FFFF;
     }
 
     void characters(const std::vector<std::string>& words)

@@ -211,6 +211,15 @@ private:
             return std::nullopt;
         }
         const auto label = label_named(entry.context);
+        // The export writes a label as a plain number; "005" is no way to
+        // write 5 that a tool would come to by itself.
+        if (label && entry.context->size() > 1 && entry.context->front() == '0') {
+            diagnostics_.error(path_, entry.context_line,
+                               "msgctxt " + quoted(*entry.context) + " is label " +
+                                   std::to_string(*label) + " written with leading zeros: write it as \"" +
+                                   std::to_string(*label) + "\", as the export does");
+            return std::nullopt;
+        }
         if (!label) {
             diagnostics_.error(path_, entry.context_line,
                                "msgctxt " + quoted(*entry.context) + " is no label number");

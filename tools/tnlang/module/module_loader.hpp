@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "tnlang/module/sealed_copy.hpp"
 #include "tnlangJP.h"
 
 namespace tnlang::cli {
@@ -18,11 +19,15 @@ using Tswprintf = int (*)(wchar_t* buf, unsigned int n, const wchar_t* fmt, ...)
 // Throws Failure when the executable holds no folder.
 std::string default_module_path();
 
-// The file checked to be a complete shared object of this machine, then
-// dlopen, an instance record holding the handle, init_lib(record, 1),
-// tlng_init(table); then the exported entries tnlang uses.  Everything is
-// reached through the module, which stays loaded for the object's life.
-// Throws Failure naming what is missing.
+// The file opened once and held to the permission rules (permissions.hpp),
+// its bytes copied into a sealed memory file, the copy checked to be a
+// complete shared object of this machine and loaded from the copy, never
+// from the path again; then an instance record holding the handle,
+// init_lib(record, 1), tlng_init(table), and the exported entries tnlang
+// uses.  Everything is reached through the module, which stays loaded for
+// the object's life.  Throws Failure naming the module as given (and the
+// file it resolves to, where that differs) and what is wrong; warnings go
+// to standard error.
 class Module {
 public:
     explicit Module(const std::string& path);
@@ -38,6 +43,8 @@ private:
     void* symbol(const char* name) const;
 
     std::string path_;
+    std::string name_; // for messages: as given, and the file it resolves to
+    std::unique_ptr<SealedCopy> copy_; // outlives the handle: the loader named it
     std::unique_ptr<void, int (*)(void*)> handle_;
     TnlangInstance_t record_{};
     TnlangFunctionTable_t table_{};
