@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cwchar>
 
-#include "format/literal_run.hpp"
 #include "format/long_text.hpp"
 
 namespace tnlang::format {
@@ -40,15 +39,17 @@ public:
     void skip(std::uint32_t count) { at_ += count; }
 
     // Copies a run of literal format text up to the next '%' or the
-    // terminator, and no further than the room.  The first units are copied
-    // while looking for the run's end, four to a room check, each unit read
-    // only once the one before it proved to be text: most runs of the
-    // catalogue's texts are short.  A run still going after those is handed
-    // to copy_literal_run, which compares and copies several units at a time.
+    // terminator, and no further than the room.  Each unit is read only
+    // once the one before it has been stored as text and room is left for
+    // it, so the format is read exactly as far as the engine's text gets.
+    // Copying while looking for the '%' beat a scan followed by one bulk
+    // copy, which cannot read several units at a time without reading
+    // behind the run's end; four units to a room check while more than four
+    // units of room are left.
     const wchar_t* copy_literal(const wchar_t* p)
     {
         wchar_t unit = *p;
-        for (int blocks = 0; blocks != fused_literal_blocks && last_ - at_ > 4; ++blocks) {
+        while (last_ - at_ > 4) {
             at_[0] = unit;
             if (ends_literal_rarely(unit = p[1]))
                 return at_ += 1, p + 1;
@@ -64,11 +65,15 @@ public:
             if (ends_literal_rarely(unit = *p))
                 return p;
         }
-        if (__builtin_expect(ends_literal(unit), 0))
-            return p;
-        const std::size_t copied = copy_literal_run(at_, p, room());
-        at_ += copied;
-        return p + copied;
+        for (;;) {
+            *at_++ = unit;
+            ++p;
+            if (at_ == last_)
+                return p;
+            unit = *p;
+            if (ends_literal_rarely(unit))
+                return p;
+        }
     }
 
     // Copies text up to its terminator, at most limit units, and returns the
@@ -95,9 +100,6 @@ public:
     void terminate() { *at_ = L'\0'; }
 
 private:
-    // Runs of up to this many blocks of four units are copied in the pass
-    // that looks for their end.
-    static constexpr int fused_literal_blocks = 4;
     // Strings up to this many units are copied in the pass that looks for
     // their terminator.
     static constexpr std::uint32_t fused_text_units = 8;

@@ -20,9 +20,9 @@ namespace {
 constexpr wchar_t canary = static_cast<wchar_t>(0x7E7E7E7E);
 
 // The lengths at and around the points where the engine changes its way of
-// copying (the first sixteen units of a run, blocks of eight, tests of
-// thirty-two units, sixteen narrow bytes to a step), and lengths whose text
-// crosses a page.
+// copying (four literal units to a room check, the first eight units of a
+// string, sixteen narrow bytes to a step), and lengths whose text crosses a
+// page.
 std::vector<std::size_t> lengths_around_blocks()
 {
     std::vector<std::size_t> lengths;
@@ -121,8 +121,8 @@ std::vector<unsigned int> bounds_inside(std::size_t length)
     return bounds;
 }
 
-// The format ends right before a guard page, so a block read past its
-// terminator into the next page crashes the test.
+// The format ends right before a guard page, so a read past its terminator
+// into the next page crashes the test.
 TEST(LongText, LiteralRunsAtEveryLengthAndBound)
 {
     for (const std::size_t length : lengths_around_blocks()) {
@@ -135,7 +135,7 @@ TEST(LongText, LiteralRunsAtEveryLengthAndBound)
 }
 
 // A '%' in every place of a long run ends it there: the run's end found in
-// each lane of a block and of a test of several blocks.
+// every position of the run, across the four units of each room check.
 TEST(LongText, LiteralRunsEndAtTheirPercent)
 {
     for (const std::size_t before : lengths_around_blocks()) {
