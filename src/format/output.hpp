@@ -27,8 +27,11 @@ public:
     // The writes below need count units of room.
     void put(wchar_t unit) { *at_++ = unit; }
     // A fill of a few units, the usual width of a number's field, is stored
-    // unit by unit; a longer one in one wmemset call.
-    void fill(wchar_t unit, std::uint32_t count)
+    // unit by unit; a longer one in one wmemset call.  Forced inline: left
+    // to itself, once the wmemset branch was in, the compiler called fill
+    // out of line with the Output's address, which kept the Output in memory
+    // across the whole engine loop.
+    [[gnu::always_inline]] void fill(wchar_t unit, std::uint32_t count)
     {
         if (__builtin_expect(count > short_fill_units, 0)) {
             at_ = fill_long(at_, unit, count);
