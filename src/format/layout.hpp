@@ -117,18 +117,18 @@ template <Conversion conversion>
         // beyond it; then at least three are left where the prefix goes.
         if (!prefixed || fill + field + 2 <= room) {
             if (!left_justify)
-                out.fill(layout::space, fill);
+                out.fill_short(layout::space, fill);
             if (prefixed) {
                 out.put(layout::zero);
                 out.put(conversion == Conversion::hex_lower ? L'x' : L'X');
             }
             if (text.negative())
                 out.put(L'-');
-            out.fill(layout::zero, field - length);
+            out.fill_short(layout::zero, field - length);
             out.skip(text.digits());
             text.store_digits(out.position());
             if (left_justify)
-                out.fill(layout::space, fill);
+                out.fill_short(layout::space, fill);
             return;
         }
     }

@@ -25,14 +25,25 @@ public:
 
     // The writes below need count units of room.
     void put(wchar_t unit) { *at_++ = unit; }
-    // A fill of a few units, the usual width of a number's field, is stored
-    // unit by unit; a longer one in one wmemset call.
-    void fill(wchar_t unit, std::uint32_t count)
+    // A fill of a few units is stored unit by unit; a longer one (a string's
+    // or a character's wide field) in one wmemset call.  Forced inline: left
+    // to itself, once the wmemset branch was in, the compiler called fill
+    // out of line with the Output's address, which kept the Output in memory
+    // across the whole engine loop.
+    [[gnu::always_inline]] void fill(wchar_t unit, std::uint32_t count)
     {
         if (__builtin_expect(count > short_fill_units, 0)) {
             at_ = fill_long(at_, unit, count);
             return;
         }
+        for (; count != 0; --count)
+            *at_++ = unit;
+    }
+    // A fill stored unit by unit whatever its length, for a number's field,
+    // whose fill is rarely more than a few units: the wmemset branch of fill
+    // cost the number-heavy texts more than it saves on a rare wide field.
+    void fill_short(wchar_t unit, std::uint32_t count)
+    {
         for (; count != 0; --count)
             *at_++ = unit;
     }
