@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "support/guarded.hpp"
+#include "support/wide_units_text.hpp"
 #include "tnlangJP.h"
 
 using tnlang::testing::Guarded;
 using tnlang::testing::GuardedString;
+using tnlang::testing::units_of;
 
 namespace {
 
@@ -45,19 +47,6 @@ std::wstring literal_text(std::size_t length)
         text += piece;
     text.resize(length);
     return text;
-}
-
-std::string units_of(const wchar_t* units, std::size_t count)
-{
-    std::string s;
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto u = static_cast<std::uint32_t>(units[i]);
-        if (u >= 0x20 && u < 0x7F)
-            s += static_cast<char>(u);
-        else
-            s += "\\x{" + std::to_string(u) + "}";
-    }
-    return s;
 }
 
 using Call = std::function<int(wchar_t* buf, unsigned int n)>;
