@@ -48,6 +48,16 @@ std::vector<std::wstring> texts()
             }
         }
     }
+    // Runs of units beyond ASCII of each length across the edges of the
+    // blocks of sixteen, so that a block's units after its first such unit
+    // go one at a time.
+    for (const std::size_t at : {13, 14, 15, 16, 29, 30, 31}) {
+        std::wstring s(40, L'a');
+        s[at] = L'\u00E9';
+        s[at + 1] = L'\u3042';
+        s[at + 2] = static_cast<wchar_t>(0x1F600);
+        all.push_back(s);
+    }
     return all;
 }
 
