@@ -6,13 +6,23 @@
 #ifndef TNLANG_STRINGS_ASCII_MEMO_HPP
 #define TNLANG_STRINGS_ASCII_MEMO_HPP
 
+#include <emmintrin.h>
+
+#include <cstddef>
 #include <cstdint>
 
 namespace tnlang::strings {
 
 template <class Map> class AsciiMemo {
 public:
-    explicit AsciiMemo(Map map) : map_(map) {}
+    // The answers are cleared sixteen bytes at a time: cleared with the
+    // string instruction the compiler makes of memset, they cost more.
+    explicit AsciiMemo(Map map) : map_(map)
+    {
+#pragma GCC unroll 32
+        for (std::size_t at = 0; at < 128; at += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(mapped_ + at), _mm_setzero_si128());
+    }
 
     // map(c), asking map only where the memo holds no answer for c.
     wchar_t operator()(wchar_t c)
@@ -27,6 +37,14 @@ public:
         const wchar_t mapped = map_(c);
         keep(c, mapped);
         return mapped;
+    }
+
+    // The answer held for an ASCII unit c, or 0 where none is (for c = 0
+    // and every unit above 127, too).
+    wchar_t held(wchar_t c) const
+    {
+        const auto code = static_cast<std::uint32_t>(c);
+        return code < 128 ? mapped_[code] : 0;
     }
 
     // Keeps mapped as the answer for c, which map gave.
@@ -45,7 +63,7 @@ private:
     Map map_;
     // 0 where no answer is held: map(c) is never asked for c = 0, and an
     // answer of 0 is asked again each time, which stays exact.
-    wchar_t mapped_[128] = {};
+    wchar_t mapped_[128];
     wchar_t last_unit_ = 0; // the last unit above 127 asked, or 0
     wchar_t last_mapped_ = 0;
 };

@@ -83,10 +83,30 @@ wchar_t flip_wide(wchar_t c)
     return c;
 }
 
+// The units of s past the first ones, which asked map for asked[i] each
+// and hold its answers: those answers go into a memo, and the units after
+// them ask only where the memo holds no answer.
+template <class Map> [[gnu::noinline]] wchar_t* map_memoised_after(wchar_t* s, const wchar_t* asked, Map map)
+{
+    AsciiMemo<Map> memo(map);
+    for (std::size_t i = 0; i < units_one_at_a_time; ++i)
+        memo.keep(asked[i], s[i]);
+    wchar_t* p = s + units_one_at_a_time;
+    for (;;) {
+        // The ASCII units whose answer is held, the most of a long text, in
+        // a loop of their own.
+        while (const wchar_t held = memo.held(*p))
+            *p++ = held;
+        if (*p == L'\0')
+            return s;
+        *p = memo(*p);
+        ++p;
+    }
+}
+
 // Every unit goes through map.  The first units ask it each (a short
-// string has few repeats to save) and only note what they asked; past
-// them the answers go into a memo, and the units after ask only where
-// the memo holds no answer.
+// string has few repeats to save) and only note what they asked, in a
+// function whose frame stays small.
 template <class Map> wchar_t* map_wide_memoised(wchar_t* s, Map map)
 {
     wchar_t asked[units_one_at_a_time];
@@ -96,12 +116,7 @@ template <class Map> wchar_t* map_wide_memoised(wchar_t* s, Map map)
         asked[i] = s[i];
         s[i] = map(s[i]);
     }
-    AsciiMemo<Map> memo(map);
-    for (std::size_t i = 0; i < units_one_at_a_time; ++i)
-        memo.keep(asked[i], s[i]);
-    for (std::size_t i = units_one_at_a_time; s[i] != L'\0'; ++i)
-        s[i] = memo(s[i]);
-    return s;
+    return map_memoised_after(s, asked, map);
 }
 
 // The units of s from `from` on, measured and upper-cased a block at a
