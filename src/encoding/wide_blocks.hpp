@@ -187,6 +187,50 @@ inline char* encode_scalar_values_within(const wchar_t* src, std::size_t length,
     return encode_within(src + i, length - i, out, room, Cut::at_byte);
 }
 
+// encode_within() for the first length units of a path, cut before a
+// character that does not fit and ended by a unit that is no scalar value.
+// A block of sixteen units goes at once as encode_scalar_values_within()
+// takes it, but only while the room holds the most its units can take (4
+// bytes each) and only where every unit of the block is a scalar value, so
+// that the bytes stored for its units are always written over; any other
+// block, and all after it, go through encode_within(), which writes no
+// byte the rules do not keep.
+inline char* encode_path_within(const wchar_t* src, std::size_t length, char* out, std::size_t room)
+{
+    constexpr std::size_t units = 16;
+    std::size_t i = 0;
+    for (; length - i >= units && room >= 4 * units; i += units) {
+        const wchar_t* s = src + i;
+        const __m128i a = blocks::load(s), b = blocks::load(s + 4), c = blocks::load(s + 8),
+                      d = blocks::load(s + 12);
+        const __m128i bytes = blocks::narrowed(a, b, c, d);
+        // A negative unit narrows to 0, which no unit before the terminator is.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())) != 0)
+            break;
+        const auto beyond_ascii = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+        if (beyond_ascii != 0) {
+            const __m128i bad = _mm_or_si128(_mm_or_si128(blocks::not_scalar(a), blocks::not_scalar(b)),
+                                             _mm_or_si128(blocks::not_scalar(c), blocks::not_scalar(d)));
+            if (_mm_movemask_epi8(bad) != 0)
+                break;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+        if (beyond_ascii == 0) {
+            out += units;
+            room -= units;
+            continue;
+        }
+        std::size_t j = static_cast<std::size_t>(__builtin_ctz(beyond_ascii));
+        out += j;
+        room -= j;
+        for (; j < units; ++j) {
+            room -= utf8_length(s[j]);
+            out = encode_utf8(s[j], out);
+        }
+    }
+    return encode_within(src + i, length - i, out, room, Cut::at_character);
+}
+
 } // namespace tnlang::encoding
 
 #endif
