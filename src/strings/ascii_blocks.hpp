@@ -178,20 +178,33 @@ inline void flip_ascii(char* s, std::size_t n)
     }
 }
 
-// 'a'..'z' made upper case in s[0, n) of wide units, four at a time.
+// 'a'..'z' made upper case in s[0, n) of wide units, four at a time.  Four
+// blocks are tested together and stored only where one holds a letter to
+// change: a text already in upper case is only read.
 inline void upper_ascii_wide(wchar_t* s, std::size_t n)
 {
-    const auto map = [](__m128i v) {
+    const auto lower_letters = [](__m128i v) {
         const __m128i shifted = _mm_add_epi32(v, _mm_set1_epi32(static_cast<int>(0x80000000u - 'a')));
-        const __m128i lower = _mm_cmplt_epi32(shifted, _mm_set1_epi32(INT_MIN + 26));
-        return _mm_sub_epi32(v, _mm_and_si128(lower, _mm_set1_epi32(0x20)));
+        return _mm_cmplt_epi32(shifted, _mm_set1_epi32(INT_MIN + 26));
     };
+    const auto map = [&](__m128i v) { return _mm_sub_epi32(v, _mm_and_si128(lower_letters(v), _mm_set1_epi32(0x20))); };
     if (n < wide_per_block) {
         for (std::size_t i = 0; i < n; ++i)
             s[i] = s[i] >= L'a' && s[i] <= L'z' ? s[i] - 0x20 : s[i];
         return;
     }
     std::size_t at = 0;
+    for (; at + 4 * wide_per_block <= n; at += 4 * wide_per_block) {
+        const __m128i a = load(s + at), b = load(s + at + 4), c = load(s + at + 8), d = load(s + at + 12);
+        const __m128i any = _mm_or_si128(_mm_or_si128(lower_letters(a), lower_letters(b)),
+                                         _mm_or_si128(lower_letters(c), lower_letters(d)));
+        if (_mm_movemask_epi8(any) == 0)
+            continue;
+        store(s + at, map(a));
+        store(s + at + 4, map(b));
+        store(s + at + 8, map(c));
+        store(s + at + 12, map(d));
+    }
     for (; at + wide_per_block <= n; at += wide_per_block)
         store(s + at, map(load(s + at)));
     if (at < n)

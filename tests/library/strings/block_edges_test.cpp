@@ -247,6 +247,20 @@ TEST_P(BlockEdges, WideCaseChangesOfRepeatedUnitsBeyondAsciiMatchTheRules)
     }
 }
 
+// st_wstrupper stores a group of sixteen units only where one of them
+// changes: upper-case texts with a lower-case letter (or a neighbour of
+// the range) put in at the edges.
+TEST_P(BlockEdges, WideUpperOfUpperCaseTextsMatchesTheRules)
+{
+    for (const std::size_t length : lengths) {
+        const std::wstring upper = ref::wstrupper(ascii_text<wchar_t>(length));
+        ASSERT_EQ(edited(upper, st_wstrupper), upper);
+        for (const std::size_t at : positions(length))
+            for (const std::uint32_t unit : {std::uint32_t{'a'}, std::uint32_t{'z'}, std::uint32_t{'`'}, std::uint32_t{'{'}})
+                ASSERT_EQ(edited(with(upper, at, unit), st_wstrupper), expected_edit(with(upper, at, unit), ref::wstrupper));
+    }
+}
+
 // d-character and a-character texts with each kind of outsider put in.
 template <class Unit> std::vector<std::basic_string<Unit>> iso9660_inputs()
 {
