@@ -1,24 +1,14 @@
+// The AVX-512BW forms of folded_runs.hpp, compiled for that target alone and
+// called only where the processor has it.
 #include "strings/folded_runs.hpp"
 
 #include <immintrin.h>
-
-#include <cstring>
-
-#include "strings/ascii_blocks.hpp"
 
 namespace tnlang::strings {
 
 namespace {
 
-namespace blocks = tnlang::strings::blocks;
-
-constexpr std::size_t bytes_per_vector = sizeof(__m512i);
 constexpr std::size_t codes_per_vector = sizeof(__m512i) / sizeof(std::int32_t);
-
-bool has_wide_vectors()
-{
-    return __builtin_cpu_supports("avx512bw");
-}
 
 // 'a'..'z' made upper case: (v - 'a') wraps below 26 for them alone, so
 // bytes from 0x80 never change.
@@ -33,17 +23,19 @@ __attribute__((target("avx512bw"))) std::uint64_t folded_apart(const char* a, co
     return _mm512_cmpneq_epi8_mask(upper_bytes(_mm512_loadu_si512(a)), upper_bytes(_mm512_loadu_si512(b)));
 }
 
+} // namespace
+
 __attribute__((target("avx512bw"))) std::size_t first_folded_difference_wide(const char* a, const char* b,
                                                                               std::size_t n)
 {
     std::size_t at = 0;
-    for (; at + bytes_per_vector <= n; at += bytes_per_vector) {
+    for (; at + bytes_per_wide_vector <= n; at += bytes_per_wide_vector) {
         if (const std::uint64_t mask = folded_apart(a + at, b + at))
             return at + static_cast<std::size_t>(__builtin_ctzll(mask));
     }
     // The last vector overlaps the one before; its first bytes already matched.
     if (at < n) {
-        at = n - bytes_per_vector;
+        at = n - bytes_per_wide_vector;
         if (const std::uint64_t mask = folded_apart(a + at, b + at))
             return at + static_cast<std::size_t>(__builtin_ctzll(mask));
     }
@@ -56,22 +48,6 @@ __attribute__((target("avx512f"))) bool same_ascii_codes_wide(const std::int32_t
     for (std::size_t i = 0; i < 128; i += codes_per_vector)
         apart |= _mm512_cmpneq_epi32_mask(_mm512_loadu_si512(table + i), _mm512_loadu_si512(plain + i));
     return apart == 0;
-}
-
-} // namespace
-
-std::size_t first_folded_difference(const char* a, const char* b, std::size_t n)
-{
-    if (n >= bytes_per_vector && has_wide_vectors())
-        return first_folded_difference_wide(a, b, n);
-    return blocks::first_folded_difference(a, b, n);
-}
-
-bool same_ascii_codes(const std::int32_t* table, const std::int32_t* plain)
-{
-    if (has_wide_vectors())
-        return same_ascii_codes_wide(table, plain);
-    return std::memcmp(table, plain, 128 * sizeof(std::int32_t)) == 0;
 }
 
 } // namespace tnlang::strings
