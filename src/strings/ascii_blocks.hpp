@@ -71,6 +71,34 @@ inline char flip_byte(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ? static_cast<char>(c ^ 0x20) : c;
 }
 
+// The n bytes of s, n from 8 to 16, as the two eight-byte halves [0, 8) and
+// [n - 8, n), which overlap when n < 16.
+inline __m128i halves(const char* s, std::size_t n)
+{
+    return _mm_unpacklo_epi64(_mm_loadl_epi64(static_cast<const __m128i*>(static_cast<const void*>(s))),
+                              _mm_loadl_epi64(static_cast<const __m128i*>(static_cast<const void*>(s + n - 8))));
+}
+
+// first_folded_difference() below a block: from 8 bytes on in one compare
+// of two overlapping halves, shorter runs one byte at a time.
+inline std::size_t first_folded_difference_short(const char* a, const char* b, std::size_t n)
+{
+    if (n >= 8) {
+        const __m128i same = _mm_cmpeq_epi8(ascii_upper(halves(a, n)), ascii_upper(halves(b, n)));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(same)) ^ 0xFFFFu;
+        if (mask == 0)
+            return n;
+        // A difference in the overlap shows in the first half as well.
+        const auto first = static_cast<std::size_t>(__builtin_ctz(mask));
+        return first < 8 ? first : n - 16 + first;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (upper_byte(a[i]) != upper_byte(b[i]))
+            return i;
+    }
+    return n;
+}
+
 // The first index below n at which a and b differ once 'a'..'z' are folded
 // to upper case, or n when they do not.
 inline std::size_t first_folded_difference(const char* a, const char* b, std::size_t n)
@@ -79,13 +107,8 @@ inline std::size_t first_folded_difference(const char* a, const char* b, std::si
         const __m128i same = _mm_cmpeq_epi8(ascii_upper(load(a + at)), ascii_upper(load(b + at)));
         return static_cast<unsigned>(_mm_movemask_epi8(same)) ^ 0xFFFFu;
     };
-    if (n < bytes_per_block) {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (upper_byte(a[i]) != upper_byte(b[i]))
-                return i;
-        }
-        return n;
-    }
+    if (n < bytes_per_block)
+        return first_folded_difference_short(a, b, n);
     std::size_t at = 0;
     for (; at + bytes_per_block <= n; at += bytes_per_block) {
         if (const unsigned mask = differing(at))

@@ -26,14 +26,16 @@ namespace ref = tnlang::reference;
 using tnlang::testing::GuardedString;
 using tnlang::testing::ScopedLocale;
 
-// Lengths and positions around the blocks of 16 bytes (4 wide units) that
-// follow the first 16 units, and the last block that overlaps the one
-// before it.
-const std::size_t lengths[] = {0, 1, 2, 3, 5, 8, 15, 16, 17, 20, 31, 32, 33, 35, 47, 48, 49, 64, 65, 100, 129};
+// Lengths and positions around the blocks of 16 bytes (4 wide units), the
+// first 16 units that some paths take one at a time, the two overlapping
+// halves of 8 bytes below a block, the vectors of 64 bytes, and the last
+// block or vector that overlaps the one before it.
+const std::size_t lengths[] = {0,  1,  2,  3,  5,  7,  8,  9,  12,  15,  16,  17,  20,  31,  32,
+                               33, 35, 47, 48, 49, 63, 64, 65, 100, 127, 128, 129, 191, 200};
 
 std::vector<std::size_t> positions(std::size_t length)
 {
-    const std::size_t near[] = {0, 1, 3, 4, 14, 15, 16, 17, 19, 20, 30, 31, 32, 33, 47, 48, 63, 64};
+    const std::size_t near[] = {0, 1, 3, 4, 7, 8, 9, 14, 15, 16, 17, 19, 20, 30, 31, 32, 33, 47, 48, 62, 63, 64, 65, 127, 128};
     std::vector<std::size_t> at;
     for (const std::size_t p : near)
         if (p < length)
