@@ -219,23 +219,6 @@ inline void copy_below_block(char* to, const char* from, std::size_t n)
         to[0] = from[0];
 }
 
-// Copies the n units of from to to (which must not overlap), a block at a
-// time and the last block overlapping the one before; reads and writes only
-// within the n units.
-template <class Unit> void copy_units(Unit* to, const Unit* from, std::size_t n)
-{
-    constexpr std::size_t per_block = bytes_per_block / sizeof(Unit);
-    if (n < per_block) {
-        copy_below_block(reinterpret_cast<char*>(to), reinterpret_cast<const char*>(from), n * sizeof(Unit));
-        return;
-    }
-    std::size_t at = 0;
-    for (; at + per_block <= n; at += per_block)
-        store(to + at, load(from + at));
-    if (at < n)
-        store(to + n - per_block, load(from + n - per_block));
-}
-
 } // namespace tnlang::strings::blocks
 
 #endif

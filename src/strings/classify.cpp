@@ -101,8 +101,8 @@ extern "C" unsigned short st_isnumber(const char* s) TNLANG_NOEXCEPT
         return blocks::all_bytes_in_set(s, length, number_bytes);
     char block[blocks::bytes_per_block];
     blocks::store(block, _mm_set1_epi8('0'));
-    blocks::copy_units(block, s, length);
-    return blocks::all_bytes_in_set(block, sizeof block, number_bytes);
+    blocks::copy_below_block(block, s, length);
+    return _mm_movemask_epi8(number_bytes(blocks::load(block))) == 0xFFFF;
 }
 
 extern "C" unsigned short st_wisnumber(const wchar_t* s) TNLANG_NOEXCEPT
