@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace tnlang::strings::blocks {
 
@@ -147,6 +148,27 @@ template <class BlockTest> std::size_t first_byte_outside(const char* s, std::si
     return n;
 }
 
+// Whether in_set(block) accepts every byte of s[0, n), n of a block or more:
+// four blocks a step, their answers joined before the one branch, then the
+// blocks left and a last one that overlaps the one before.
+template <class BlockTest> bool all_bytes_in_set(const char* s, std::size_t n, BlockTest in_set)
+{
+    constexpr std::size_t step = 4 * bytes_per_block;
+    std::size_t at = 0;
+    for (; at + step <= n; at += step) {
+        const __m128i first = _mm_and_si128(in_set(load(s + at)), in_set(load(s + at + bytes_per_block)));
+        const __m128i second = _mm_and_si128(in_set(load(s + at + 2 * bytes_per_block)),
+                                             in_set(load(s + at + 3 * bytes_per_block)));
+        if (_mm_movemask_epi8(_mm_and_si128(first, second)) != 0xFFFF)
+            return false;
+    }
+    for (; at + bytes_per_block <= n; at += bytes_per_block) {
+        if (_mm_movemask_epi8(in_set(load(s + at))) != 0xFFFF)
+            return false;
+    }
+    return at == n || _mm_movemask_epi8(in_set(load(s + n - bytes_per_block))) == 0xFFFF;
+}
+
 // Applies an idempotent mapping (block and byte forms) to s[0, n) in place;
 // the last block may overlap the one before, which maps the overlapped
 // bytes a second time.
@@ -194,6 +216,30 @@ inline void upper_ascii_wide(wchar_t* s, std::size_t n)
         store(s + at, map(load(s + at)));
     if (at < n)
         store(s + n - wide_per_block, map(load(s + n - wide_per_block)));
+}
+
+// Copies n bytes below a block, in two moves of the largest power of two
+// that fits, overlapping in the middle; both are read before either is
+// stored, and no byte outside [0, n) is touched.
+template <std::size_t Size> void copy_two_pieces(char* to, const char* from, std::size_t n)
+{
+    unsigned char head[Size], tail[Size];
+    std::memcpy(head, from, Size);
+    std::memcpy(tail, from + n - Size, Size);
+    std::memcpy(to, head, Size);
+    std::memcpy(to + n - Size, tail, Size);
+}
+
+inline void copy_below_block(char* to, const char* from, std::size_t n)
+{
+    if (n >= 8)
+        copy_two_pieces<8>(to, from, n);
+    else if (n >= 4)
+        copy_two_pieces<4>(to, from, n);
+    else if (n >= 2)
+        copy_two_pieces<2>(to, from, n);
+    else if (n == 1)
+        to[0] = from[0];
 }
 
 } // namespace tnlang::strings::blocks
