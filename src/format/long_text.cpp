@@ -13,8 +13,8 @@ namespace tnlang::format {
 
 std::size_t copy_long_text(wchar_t* out, const wchar_t* text, std::size_t limit)
 {
-    // Measured and copied a piece at a time: the C library copies a block
-    // larger than a few kilobytes with a string instruction, which is slower
+    // Measured and copied a piece at a time: the C library may copy a block
+    // of more than about two kilobytes with a string instruction, slower
     // here than the vector loop it uses for a piece of this size.
     constexpr std::size_t piece_units = 512;
     std::size_t done = 0;
