@@ -27,13 +27,12 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            const std::string name = run.benchmark_name();
+            const std::string name = task_name(run);
             const std::size_t slash = name.find('/');
             const std::string group = name.substr(0, slash);
             const std::string who = slash == std::string::npos ? name : name.substr(slash + 1);
             if (group == "paired") {
-                // The task, without the run options that follow it ("/min_time:0.500").
-                paired_.push_back({who.substr(0, who.find('/')), counter(run, "tnlang/swprintf") + counter(run, "tnlang/peer"), counter(run, "goal"),
+                paired_.push_back({who, counter(run, "tnlang/swprintf") + counter(run, "tnlang/peer"), counter(run, "goal"),
                                    counter(run, "pairs")});
                 continue;
             }
@@ -94,6 +93,18 @@ private:
         double goal;
         double pairs;
     };
+
+    // The benchmark's name without the run options that the benchmark
+    // library appends to it ("/min_time:0.200", "/manual_time").
+    static std::string task_name(const Run& run)
+    {
+        std::string name = run.run_name.function_name;
+        if (!run.run_name.args.empty())
+            name += "/" + run.run_name.args;
+        if (run.run_type == Run::RT_Aggregate)
+            name += "_" + run.aggregate_name;
+        return name;
+    }
 
     static double counter(const Run& run, const char* name)
     {

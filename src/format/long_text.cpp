@@ -1,5 +1,6 @@
 #include "format/long_text.hpp"
 
+#include <algorithm>
 #include <cwchar>
 
 #if defined(__SSE2__)
@@ -12,9 +13,19 @@ namespace tnlang::format {
 
 std::size_t copy_long_text(wchar_t* out, const wchar_t* text, std::size_t limit)
 {
-    const std::size_t length = strings::bounded_length(text, limit);
-    std::wmemcpy(out, text, length);
-    return length;
+    // Measured and copied a piece at a time: the C library may copy a block
+    // of more than about two kilobytes with a string instruction, slower
+    // here than the vector loop it uses for a piece of this size.
+    constexpr std::size_t piece_units = 512;
+    std::size_t done = 0;
+    for (;;) {
+        const std::size_t piece = std::min(limit - done, piece_units);
+        const std::size_t length = strings::bounded_length(text + done, piece);
+        std::wmemcpy(out + done, text + done, length);
+        done += length;
+        if (length != piece || done == limit)
+            return done;
+    }
 }
 
 std::size_t copy_long_text(wchar_t* out, const char* text, std::size_t limit)

@@ -8,8 +8,9 @@ namespace tnlang::format {
 
 // Copies the units of text in front of its terminator to out, at most limit
 // of them, and returns the number copied.  The text is measured first by the
-// C library's bounded length, so it is read no further than its terminator
-// or the limit.  Narrow bytes become one unit each, as signed bytes
+// C library's bounded length (wide text a piece at a time, each piece copied
+// once measured), so it is read no further than its terminator or the
+// limit.  Narrow bytes become one unit each, as signed bytes
 // (0x80 becomes 0xFFFFFF80): no multi-byte sequence is decoded.  Marked
 // cold so that the short strings, which never get here, keep the engine
 // loop laid out for them.

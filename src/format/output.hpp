@@ -3,7 +3,6 @@
 #ifndef TNLANG_FORMAT_OUTPUT_HPP
 #define TNLANG_FORMAT_OUTPUT_HPP
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cwchar>
@@ -91,21 +90,33 @@ public:
     // number copied.  The first units are copied while looking for the
     // terminator, each read only once the one before it proved to be text
     // and within the limit: most strings of the catalogue's texts are short.
-    // A string still going after those is handed to copy_long_text, which
-    // measures the rest and copies it in bulk.
+    // Where the limit leaves room for all of those, they are copied unrolled,
+    // with no test of the limit.  A string still going after them is handed
+    // to copy_long_text, which measures the rest and copies it in bulk.
     template <class Unit, class Widen> std::uint32_t copy_text(const Unit* text, std::uint32_t limit, Widen widen)
     {
-        const wchar_t* const first = at_;
-        std::uint32_t left = std::min(limit, fused_text_units);
-        for (; left != 0 && *text != Unit(0); --left)
-            *at_++ = widen(*text++);
-        auto copied = static_cast<std::uint32_t>(at_ - first);
-        if (__builtin_expect(left == 0 && copied != limit, 0)) {
-            const auto rest = static_cast<std::uint32_t>(copy_long_text(at_, text, limit - copied));
-            at_ += rest;
-            copied += rest;
+        if (__builtin_expect(limit < fused_text_units, 0)) {
+            const wchar_t* const first = at_;
+            for (; limit != 0 && *text != Unit(0); --limit)
+                *at_++ = widen(*text++);
+            return static_cast<std::uint32_t>(at_ - first);
         }
-        return copied;
+#pragma GCC unroll 8
+        for (std::uint32_t i = 0; i < fused_text_units; ++i) {
+            const Unit unit = text[i];
+            if (unit == Unit(0)) {
+                at_ += i;
+                return i;
+            }
+            at_[i] = widen(unit);
+        }
+        at_ += fused_text_units;
+        if (__builtin_expect(limit == fused_text_units, 0))
+            return limit;
+        const auto rest =
+            static_cast<std::uint32_t>(copy_long_text(at_, text + fused_text_units, limit - fused_text_units));
+        at_ += rest;
+        return fused_text_units + rest;
     }
 
     void terminate() { *at_ = L'\0'; }

@@ -72,6 +72,34 @@ inline char flip_byte(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ? static_cast<char>(c ^ 0x20) : c;
 }
 
+// The n bytes of s, n from 8 to 16, as the two eight-byte halves [0, 8) and
+// [n - 8, n), which overlap when n < 16.
+inline __m128i halves(const char* s, std::size_t n)
+{
+    return _mm_unpacklo_epi64(_mm_loadl_epi64(static_cast<const __m128i*>(static_cast<const void*>(s))),
+                              _mm_loadl_epi64(static_cast<const __m128i*>(static_cast<const void*>(s + n - 8))));
+}
+
+// first_folded_difference() below a block: from 8 bytes on in one compare
+// of two overlapping halves, shorter runs one byte at a time.
+inline std::size_t first_folded_difference_short(const char* a, const char* b, std::size_t n)
+{
+    if (n >= 8) {
+        const __m128i same = _mm_cmpeq_epi8(ascii_upper(halves(a, n)), ascii_upper(halves(b, n)));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(same)) ^ 0xFFFFu;
+        if (mask == 0)
+            return n;
+        // A difference in the overlap shows in the first half as well.
+        const auto first = static_cast<std::size_t>(__builtin_ctz(mask));
+        return first < 8 ? first : n - 16 + first;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (upper_byte(a[i]) != upper_byte(b[i]))
+            return i;
+    }
+    return n;
+}
+
 // The first index below n at which a and b differ once 'a'..'z' are folded
 // to upper case, or n when they do not.
 inline std::size_t first_folded_difference(const char* a, const char* b, std::size_t n)
@@ -80,13 +108,8 @@ inline std::size_t first_folded_difference(const char* a, const char* b, std::si
         const __m128i same = _mm_cmpeq_epi8(ascii_upper(load(a + at)), ascii_upper(load(b + at)));
         return static_cast<unsigned>(_mm_movemask_epi8(same)) ^ 0xFFFFu;
     };
-    if (n < bytes_per_block) {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (upper_byte(a[i]) != upper_byte(b[i]))
-                return i;
-        }
-        return n;
-    }
+    if (n < bytes_per_block)
+        return first_folded_difference_short(a, b, n);
     std::size_t at = 0;
     for (; at + bytes_per_block <= n; at += bytes_per_block) {
         if (const unsigned mask = differing(at))
@@ -123,6 +146,27 @@ template <class BlockTest> std::size_t first_byte_outside(const char* s, std::si
             return at + static_cast<std::size_t>(__builtin_ctz(mask));
     }
     return n;
+}
+
+// Whether in_set(block) accepts every byte of s[0, n), n of a block or more:
+// four blocks a step, their answers joined before the one branch, then the
+// blocks left and a last one that overlaps the one before.
+template <class BlockTest> bool all_bytes_in_set(const char* s, std::size_t n, BlockTest in_set)
+{
+    constexpr std::size_t step = 4 * bytes_per_block;
+    std::size_t at = 0;
+    for (; at + step <= n; at += step) {
+        const __m128i first = _mm_and_si128(in_set(load(s + at)), in_set(load(s + at + bytes_per_block)));
+        const __m128i second = _mm_and_si128(in_set(load(s + at + 2 * bytes_per_block)),
+                                             in_set(load(s + at + 3 * bytes_per_block)));
+        if (_mm_movemask_epi8(_mm_and_si128(first, second)) != 0xFFFF)
+            return false;
+    }
+    for (; at + bytes_per_block <= n; at += bytes_per_block) {
+        if (_mm_movemask_epi8(in_set(load(s + at))) != 0xFFFF)
+            return false;
+    }
+    return at == n || _mm_movemask_epi8(in_set(load(s + n - bytes_per_block))) == 0xFFFF;
 }
 
 // Applies an idempotent mapping (block and byte forms) to s[0, n) in place;
@@ -209,6 +253,30 @@ inline void upper_ascii_wide(wchar_t* s, std::size_t n)
         store(s + at, map(load(s + at)));
     if (at < n)
         store(s + n - wide_per_block, map(load(s + n - wide_per_block)));
+}
+
+// Copies n bytes below a block, in two moves of the largest power of two
+// that fits, overlapping in the middle; both are read before either is
+// stored, and no byte outside [0, n) is touched.
+template <std::size_t Size> void copy_two_pieces(char* to, const char* from, std::size_t n)
+{
+    unsigned char head[Size], tail[Size];
+    std::memcpy(head, from, Size);
+    std::memcpy(tail, from + n - Size, Size);
+    std::memcpy(to, head, Size);
+    std::memcpy(to + n - Size, tail, Size);
+}
+
+inline void copy_below_block(char* to, const char* from, std::size_t n)
+{
+    if (n >= 8)
+        copy_two_pieces<8>(to, from, n);
+    else if (n >= 4)
+        copy_two_pieces<4>(to, from, n);
+    else if (n >= 2)
+        copy_two_pieces<2>(to, from, n);
+    else if (n == 1)
+        to[0] = from[0];
 }
 
 } // namespace tnlang::strings::blocks

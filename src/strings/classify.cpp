@@ -5,10 +5,12 @@
 #include <cstring>
 #include <cwctype>
 
+#include "strings/ascii_blocks.hpp"
 #include "strings/char_class.hpp"
 
 namespace ts = tnlang::strings;
 namespace ascii = tnlang::strings::ascii;
+namespace blocks = tnlang::strings::blocks;
 using ts::all_units_pass;
 using ts::code_of;
 using ts::in_wide_class;
@@ -84,9 +86,23 @@ extern "C" unsigned short st_wisdigit(const wchar_t* s) TNLANG_NOEXCEPT
     return only_digits(s);
 }
 
+// Measured first, then tested 64 bytes a step within that length, where
+// strspn tests its set of eleven bytes 16 at a time.  A text shorter than a
+// block is copied into one filled with digits and tested in one step.
 extern "C" unsigned short st_isnumber(const char* s) TNLANG_NOEXCEPT
 {
-    return s != nullptr && s[std::strspn(s, "0123456789-")] == '\0';
+    if (s == nullptr)
+        return 0;
+    const auto number_bytes = [](__m128i v) {
+        return _mm_or_si128(blocks::bytes_within<'0', '9'>(v), _mm_cmpeq_epi8(v, _mm_set1_epi8('-')));
+    };
+    const std::size_t length = std::strlen(s);
+    if (length >= blocks::bytes_per_block)
+        return blocks::all_bytes_in_set(s, length, number_bytes);
+    char block[blocks::bytes_per_block];
+    blocks::store(block, _mm_set1_epi8('0'));
+    blocks::copy_below_block(block, s, length);
+    return _mm_movemask_epi8(number_bytes(blocks::load(block))) == 0xFFFF;
 }
 
 extern "C" unsigned short st_wisnumber(const wchar_t* s) TNLANG_NOEXCEPT

@@ -9,9 +9,8 @@
 #include <cstdint>
 #include <cstring>
 #include <cwctype>
-#include <optional>
 
-#include "strings/ascii_blocks.hpp"
+#include "strings/folded_runs.hpp"
 #include "strings/narrow_case_table.hpp"
 #include "strings/no_limit.hpp"
 
@@ -20,7 +19,7 @@ namespace {
 using tnlang::strings::CaseMapping;
 using tnlang::strings::NarrowCaseTable;
 using tnlang::strings::no_limit;
-namespace blocks = tnlang::strings::blocks;
+using tnlang::strings::first_folded_difference;
 
 std::int32_t signed_value(char c)
 {
@@ -51,13 +50,8 @@ bool fold_apart(wchar_t x, wchar_t y)
 // read for a negative value.
 bool fold_apart(char x, char y, const NarrowCaseTable& upper)
 {
-    return x < 0 || y < 0 || upper.map(x) != upper.map(y);
+    return (x | y) < 0 || upper.map(x) != upper.map(y);
 }
-
-// The first bytes go one at a time, so that short names pay for no set-up;
-// a longer run is measured and compared a block at a time when the locale
-// folds ASCII plainly.
-constexpr std::size_t bytes_one_at_a_time = 16;
 
 // Narrow strings ending within [0, limit): the bytes that both may be read
 // for, up to and including the first terminator, at most limit.
@@ -69,36 +63,31 @@ std::size_t readable_span(const char* a, const char* b, std::size_t limit)
 }
 
 // Compares at most limit units; stops at the first pair whose foldings
-// differ, so neither string is read past its terminator.  Equal units need
-// no folding.
+// differ, so neither string is read past its terminator.  Where the locale
+// folds ASCII plainly, both strings are measured first and compared a
+// block at a time; elsewhere byte by byte through the table, where equal
+// bytes need no folding.
 int compare_locale_folded(const char* a, const char* b, std::size_t limit)
 {
     const NarrowCaseTable upper(CaseMapping::to_upper);
-    const auto compare_from = [&](std::size_t i, std::size_t end) -> std::optional<int> {
-        for (; i < end; ++i) {
-            if (a[i] == b[i]) {
-                if (a[i] == '\0')
+    if (!upper.maps_ascii_plainly()) {
+        for (std::size_t i = 0; i < limit; ++i) {
+            const char x = a[i];
+            const char y = b[i];
+            if (x == y) {
+                if (x == '\0')
                     return 0;
-            } else if (fold_apart(a[i], b[i], upper)) {
-                return difference(a[i], b[i]);
+            } else if (fold_apart(x, y, upper)) {
+                return difference(x, y);
             }
         }
-        return std::nullopt;
-    };
-    const std::size_t head = std::min(limit, bytes_one_at_a_time);
-    if (const auto result = compare_from(0, head))
-        return *result;
-    if (head == limit)
         return 0;
-    if (!upper.maps_ascii_plainly())
-        return compare_from(head, limit).value_or(0);
-    // The spans end at the first terminator, where a plain fold leaves a NUL
-    // apart from every other byte; within them the block fold is the table's.
-    const char* const a_rest = a + head;
-    const char* const b_rest = b + head;
-    const std::size_t span = readable_span(a_rest, b_rest, limit - head);
-    const std::size_t at = blocks::first_folded_difference(a_rest, b_rest, span);
-    return at == span ? 0 : difference(a_rest[at], b_rest[at]);
+    }
+    // The span ends at the first terminator, where a plain fold leaves a NUL
+    // apart from every other byte; within it the block fold is the table's.
+    const std::size_t span = readable_span(a, b, limit);
+    const std::size_t at = first_folded_difference(a, b, span);
+    return at == span ? 0 : difference(a[at], b[at]);
 }
 
 int compare_locale_folded(const wchar_t* a, const wchar_t* b, std::size_t limit)
@@ -119,24 +108,18 @@ unsigned short prefixes_match(const char* a, const char* b, unsigned int n)
     if (a == nullptr || b == nullptr || n == 0)
         return 0;
     const NarrowCaseTable upper(CaseMapping::to_upper);
-    const auto match_from = [&](std::size_t i, std::size_t end) {
-        for (; i < end; ++i) {
-            if (a[i] == '\0' || b[i] == '\0' || (a[i] != b[i] && fold_apart(a[i], b[i], upper)))
-                return false;
+    if (!upper.maps_ascii_plainly()) {
+        for (unsigned int i = 0; i < n; ++i) {
+            const char x = a[i];
+            const char y = b[i];
+            if (x == '\0' || y == '\0' || (x != y && fold_apart(x, y, upper)))
+                return 0;
         }
-        return true;
-    };
-    const std::size_t head = std::min<std::size_t>(n, bytes_one_at_a_time);
-    if (!match_from(0, head))
-        return 0;
-    if (head == n)
         return 1;
-    if (!upper.maps_ascii_plainly())
-        return match_from(head, n);
-    const std::size_t rest = n - head;
-    if (strnlen(a + head, rest) < rest || strnlen(b + head, rest) < rest)
+    }
+    if (strnlen(a, n) < n || strnlen(b, n) < n)
         return 0;
-    return blocks::first_folded_difference(a + head, b + head, rest) == rest;
+    return first_folded_difference(a, b, n) == n;
 }
 
 unsigned short prefixes_match(const wchar_t* a, const wchar_t* b, unsigned int n)

@@ -40,7 +40,10 @@ template <class Unit> Unit* longest_word(const Unit* s, unsigned int* n)
     return const_cast<Unit*>(best);
 }
 
-constexpr const char* field_separators = "\t ,";
+constexpr bool is_field_separator(char c)
+{
+    return c == '\t' || c == ' ' || c == ',';
+}
 
 } // namespace
 
@@ -55,20 +58,25 @@ extern "C" wchar_t* st_wcopy_last_part(wchar_t* dst, const wchar_t* src, unsigne
 }
 
 // Each separator ends a field, so adjacent separators enclose an empty one.
-// Field numbers below 1 select field 1.  The field is moved, so dst may be
-// src itself or overlap it.
+// Field numbers below 1 select field 1.  One walk over the bytes, where
+// strpbrk and strcspn would set up their byte sets anew for every field.
+// The field is moved, so dst may be src itself or overlap it.
 extern "C" char* st_nsplit(char* dst, const char* src, int n) TNLANG_NOEXCEPT
 {
     const char* field = src;
     for (int number = 1; number < n; ++number) {
-        const char* const separator = std::strpbrk(field, field_separators);
-        if (separator == nullptr) {
+        while (*field != '\0' && !is_field_separator(*field))
+            ++field;
+        if (*field == '\0') {
             dst[0] = '\0';
             return dst;
         }
-        field = separator + 1;
+        ++field;
     }
-    const std::size_t length = std::strcspn(field, field_separators);
+    const char* end = field;
+    while (*end != '\0' && !is_field_separator(*end))
+        ++end;
+    const auto length = static_cast<std::size_t>(end - field);
     std::memmove(dst, field, length);
     dst[length] = '\0';
     return dst;

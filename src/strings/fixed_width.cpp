@@ -1,8 +1,6 @@
 // Fixed-width fields: exactly width units, cut or filled, never terminated.
 #include "tnlangJP.h"
 
-#include <algorithm>
-#include <cwchar>
 #include <string>
 
 #include "strings/bounded_length.hpp"
@@ -23,7 +21,7 @@ template <class Unit> void copy_field(Unit* dst, const Unit* src, unsigned int w
         return;
     }
     traits::copy(dst, src, length);
-    std::fill(dst + length, dst + width, fill);
+    traits::assign(dst + length, width - length, fill); // memset, wmemset
 }
 
 } // namespace
@@ -38,12 +36,10 @@ extern "C" void st_wstrcpy_padd(wchar_t* dst, const wchar_t* src, unsigned int w
     copy_field(dst, src, width, fill);
 }
 
-// Same field as st_wstrcpy_padd, built the wcsncpy way: NUL-fill first, then
-// the fill unit over the NULs behind the text.
+// The wcsncpy way, NUL-filling the field first and then writing the fill
+// unit over the NULs behind the text, leaves the same field as
+// st_wstrcpy_padd; each unit is written once here.
 extern "C" void st_wstrcpypad(wchar_t* dst, const wchar_t* src, unsigned int width, wchar_t fill) TNLANG_NOEXCEPT
 {
-    std::wcsncpy(dst, src, width);
-    const std::size_t length = bounded_length(src, width);
-    if (length < width)
-        std::fill(dst + length, dst + width, fill);
+    copy_field(dst, src, width, fill);
 }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "strings/folded_runs.hpp"
+
 namespace tnlang::strings {
 
 enum class CaseMapping { to_upper, to_lower };
@@ -47,14 +49,16 @@ public:
     // The table itself, indexed from -128 to 255.
     const std::int32_t* data() const { return table_; }
 
-    // True when the codes first..last (within 0..127) map as plain ASCII
-    // does.  Not so in a Turkish locale, for one, where 'i' and 'I' are
-    // no pair.  A compare of at most 512 bytes.
-    bool maps_ascii_plainly(int first = 0, int last = 127) const
+    // True when the codes first..last (within 0..127), or all of them, map
+    // as plain ASCII does.  Not so in a Turkish locale, for one, where 'i'
+    // and 'I' are no pair.  A compare of at most 512 bytes.
+    bool maps_ascii_plainly(int first, int last) const
     {
         const auto count = static_cast<std::size_t>(last - first + 1);
         return std::memcmp(table_ + first, plain_ + first, count * sizeof(std::int32_t)) == 0;
     }
+
+    bool maps_ascii_plainly() const { return same_ascii_codes(table_, plain_); }
 
 private:
     const std::int32_t* table_;

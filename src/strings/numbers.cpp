@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include <string.h> // strnlen (POSIX)
+
 extern "C" int st_ttoi(const char* str) TNLANG_NOEXCEPT
 {
     return std::atoi(str);
@@ -46,14 +48,21 @@ extern "C" int st_wtoi(const wchar_t* str) TNLANG_NOEXCEPT
     return std::atoi(narrow);
 }
 
-// The format is the caller's, so it cannot be checked here; it goes to
-// sscanf only as a terminated copy of at most 1024 bytes.
+// The format is the caller's, so it cannot be checked here; sscanf gets at
+// most 1024 bytes of it, terminated.  A format that ends within them would
+// be copied whole, so it is used where it stands; only a longer one is
+// copied, cut to 1024 bytes.
 extern "C" int st_stscanf1i(const char* str, const char* fmt, void* target) TNLANG_NOEXCEPT
 {
     if (fmt == nullptr)
         return EOF; // as for an input that ends before the first conversion
-    char format[1025];
-    st_strcpy(format, fmt, sizeof format);
+    constexpr std::size_t format_size = 1025;
+    char cut[format_size];
+    const char* format = fmt;
+    if (strnlen(fmt, format_size) == format_size) {
+        st_strcpy(cut, fmt, format_size);
+        format = cut;
+    }
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
     return std::sscanf(str, format, target);

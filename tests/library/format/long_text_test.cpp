@@ -23,14 +23,15 @@ constexpr wchar_t canary = static_cast<wchar_t>(0x7E7E7E7E);
 
 // The lengths at and around the points where the engine changes its way of
 // copying (four literal units to a room check, the first eight units of a
-// string, sixteen narrow bytes to a step), and lengths whose text crosses a
-// page.
+// string, sixteen narrow bytes to a step, the pieces of 512 units a long wide
+// string is measured and copied in, behind its first eight), and lengths whose
+// text crosses a page.
 std::vector<std::size_t> lengths_around_blocks()
 {
     std::vector<std::size_t> lengths;
     for (std::size_t length = 1; length <= 90; ++length)
         lengths.push_back(length);
-    for (const std::size_t length : {127, 128, 129, 255, 256, 257, 1000, 1023, 1024, 1025, 2100})
+    for (const std::size_t length : {127, 128, 129, 255, 256, 257, 519, 520, 521, 1000, 1023, 1024, 1025, 1031, 1032, 1033, 2100})
         lengths.push_back(length);
     return lengths;
 }
@@ -100,11 +101,11 @@ void expect_every_bound(const Call& call, const std::wstring& whole, const std::
     expect_bounds(call, whole, first_units_of(whole), bounds);
 }
 
-// Bounds inside a text: the lengths where a cut meets a block.
+// Bounds inside a text: the lengths where a cut meets a block or a piece.
 std::vector<unsigned int> bounds_inside(std::size_t length)
 {
     std::vector<unsigned int> bounds;
-    for (const std::size_t cut : {8, 9, 16, 17, 18, 24, 25, 33, 48, 49, 50, 57, 81})
+    for (const std::size_t cut : {8, 9, 16, 17, 18, 24, 25, 33, 48, 49, 50, 57, 81, 520, 521, 522, 523, 1033, 1034})
         if (cut < length)
             bounds.push_back(static_cast<unsigned int>(cut));
     return bounds;

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,14 +27,16 @@ namespace ref = tnlang::reference;
 using tnlang::testing::GuardedString;
 using tnlang::testing::ScopedLocale;
 
-// Lengths and positions around the blocks of 16 bytes (4 wide units) that
-// follow the first 16 units, and the last block that overlaps the one
-// before it.
-const std::size_t lengths[] = {0, 1, 2, 3, 5, 8, 15, 16, 17, 20, 31, 32, 33, 35, 47, 48, 49, 64, 65, 100, 129};
+// Lengths and positions around the blocks of 16 bytes (4 wide units), the
+// first 16 units that some paths take one at a time, the two overlapping
+// halves of 8 bytes below a block, the vectors of 64 bytes, and the last
+// block or vector that overlaps the one before it.
+const std::size_t lengths[] = {0,  1,  2,  3,  5,  7,  8,  9,  12,  15,  16,  17,  20,  31,  32,
+                               33, 35, 47, 48, 49, 63, 64, 65, 100, 127, 128, 129, 191, 200};
 
 std::vector<std::size_t> positions(std::size_t length)
 {
-    const std::size_t near[] = {0, 1, 3, 4, 14, 15, 16, 17, 19, 20, 30, 31, 32, 33, 47, 48, 63, 64};
+    const std::size_t near[] = {0, 1, 3, 4, 7, 8, 9, 14, 15, 16, 17, 19, 20, 30, 31, 32, 33, 47, 48, 62, 63, 64, 65, 127, 128};
     std::vector<std::size_t> at;
     for (const std::size_t p : near)
         if (p < length)
@@ -312,6 +315,80 @@ TEST_P(BlockEdges, Iso9660CharacterTestsMatchTheRules)
         ASSERT_EQ(st_isachar(c), ref::is_a_character(static_cast<unsigned char>(c))) << c;
         ASSERT_EQ(st_wisdchar(static_cast<wchar_t>(c)), ref::is_d_character(static_cast<wchar_t>(c))) << c;
         ASSERT_EQ(st_wisachar(static_cast<wchar_t>(c)), ref::is_a_character(static_cast<wchar_t>(c))) << c;
+    }
+}
+
+// The scans that measure a string first and then go through it a block at
+// a time (line breaks, number bytes, delimiters), with the unit of interest
+// at each position around the block edges; none depends on the locale.
+TEST(BlockScans, ChompCutsAtTheFirstLineBreakOnly)
+{
+    for (const std::size_t length : lengths) {
+        for (const std::size_t at : positions(length)) {
+            for (const char unit : {'\r', '\n', '\x8D', '\x8A', '\x0B'}) {
+                for (const bool second_break : {false, true}) {
+                    std::string s = with(ascii_text<char>(length), at, static_cast<unsigned char>(unit));
+                    if (second_break)
+                        s[length - 1] = '\n';
+                    std::string expected = s;
+                    for (char& c : expected)
+                        if (c == '\r' || c == '\n')
+                            c = '\0';
+                    GuardedString<char> buffer(s);
+                    EXPECT_EQ(st_chomp(buffer.get()), buffer.get());
+                    ASSERT_EQ(std::string(buffer.get(), length), expected) << "length " << length << " at " << at;
+                }
+            }
+        }
+    }
+}
+
+TEST(BlockScans, IsNumberTestsEveryByteUpToTheTerminator)
+{
+    for (const std::size_t length : lengths) {
+        std::string number;
+        for (std::size_t i = 0; i < length; ++i)
+            number.push_back("0123456789-"[i % 11]);
+        ASSERT_EQ(st_isnumber(GuardedString<char>(number).get()), 1) << number;
+        for (const std::size_t at : positions(length)) {
+            for (const char unit : {'/', ':', ',', '.', '+', ' ', '\0', '\x80', '\xAD', '\xB0', '\xFF'}) {
+                std::string s = number;
+                s[at] = unit;
+                Guarded<char> g(s);
+                const unsigned short expected = g.text.find_first_not_of("0123456789-") == std::string::npos;
+                ASSERT_EQ(st_isnumber(g.get()), expected) << "length " << length << " at " << at << " unit " << int(unit);
+            }
+        }
+    }
+}
+
+// The tokens and the state the split leaves, against the C library's wcstok.
+std::vector<std::wstring> tokens_of(std::wstring text, const wchar_t* delim, bool ours)
+{
+    GuardedString<wchar_t> buffer(text);
+    std::vector<std::wstring> tokens;
+    wchar_t* pos = nullptr;
+    for (wchar_t* t = ours ? st_wstrtok(buffer.get(), delim, &pos) : std::wcstok(buffer.get(), delim, &pos);
+         t != nullptr; t = ours ? st_wstrtok(nullptr, delim, &pos) : std::wcstok(nullptr, delim, &pos))
+        tokens.push_back(std::to_wstring(t - buffer.get()) + L":" + t);
+    tokens.push_back(std::wstring(buffer.get(), text.size()));
+    return tokens;
+}
+
+TEST(BlockScans, WideTokenizerSplitsAsWcstokWithAnyDelimiterUnits)
+{
+    const std::vector<std::wstring> sets = {L" ,", L",", L"", L"\u3001 ", L"\x7F\x80", L"\xE9 ;", L"\x12C"};
+    const std::vector<std::uint32_t> units = {' ', ',', ';', 0x7F, 0x80, 0xE9, 0x12C, 0x120, 0x3001,
+                                              0x10020, 0xFFFFFFFF, 0x8000002C};
+    for (const std::size_t length : lengths) {
+        for (const std::size_t at : positions(length)) {
+            for (const std::uint32_t unit : units) {
+                std::wstring text = with(ascii_text<wchar_t>(length), at, unit);
+                for (const std::wstring& set : sets)
+                    ASSERT_EQ(tokens_of(text, set.c_str(), true), tokens_of(text, set.c_str(), false))
+                        << "length " << length << " at " << at << " unit " << unit << " set of " << set.size();
+            }
+        }
     }
 }
 

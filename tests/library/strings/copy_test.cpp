@@ -219,6 +219,35 @@ TYPED_TEST(BoundedAppendMeasure, ReadsNoUnitOfDstBeyondTheSize)
     }
 }
 
+// The first 16 units of dst and of src go one at a time and the rest in
+// bulk: lengths and sizes on either side of that edge append as any others.
+// dst fills its whole buffer and src its whole allocation, each right
+// before a guard page.
+TYPED_TEST(BoundedAppendMeasure, AppendsAcrossTheFirstSixteenUnits)
+{
+    using String = std::basic_string<TypeParam>;
+    for (std::size_t dst_length : {0u, 1u, 15u, 16u, 17u, 40u}) {
+        for (std::size_t src_length : {0u, 1u, 14u, 15u, 16u, 17u, 40u}) {
+            const String before(dst_length, TypeParam('d'));
+            const String src_text(src_length, TypeParam('s'));
+            GuardedString<TypeParam> src(src_text);
+            const std::size_t whole = dst_length + src_length + 1;
+            for (std::size_t size : {dst_length + 1, dst_length + 16, dst_length + 17, whole, whole + 1}) {
+                Guarded<TypeParam> dst(size);
+                dst.fill(TypeParam('#'));
+                std::copy(before.begin(), before.end(), dst.data());
+                dst[dst_length] = TypeParam(0);
+                append_within(dst.data(), src.get(), static_cast<unsigned int>(size));
+                String expected = (before + src_text).substr(0, size - 1);
+                expected += TypeParam(0);
+                expected.resize(size, TypeParam('#'));
+                EXPECT_EQ(String(dst.data(), size), expected)
+                    << "dst " << dst_length << ", src " << src_length << ", size " << size;
+            }
+        }
+    }
+}
+
 char* copy_within(char* dst, const char* src, unsigned int size) { return st_strcpy(dst, src, size); }
 wchar_t* copy_within(wchar_t* dst, const wchar_t* src, unsigned int size)
 {
