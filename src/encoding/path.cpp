@@ -7,8 +7,7 @@
 #include "encoding/utf8_encode.hpp"
 #include "encoding/wide_blocks.hpp"
 
-using tnlang::encoding::Cut;
-using tnlang::encoding::encode_within;
+using tnlang::encoding::encode_path_within;
 
 // A path is never cut inside a character: one that does not fit ends
 // before it, and a unit that cannot be encoded ends the path where it stands.
@@ -19,6 +18,6 @@ extern "C" char* st_wcharpath_to_charpath(char* dst, const wchar_t* path, unsign
     if (dst == nullptr || size == 0)
         return dst;
     const std::size_t room = size - 1;
-    *encode_within(path, wcsnlen(path, room), dst, room, Cut::at_character) = '\0';
+    *encode_path_within(path, wcsnlen(path, room), dst, room) = '\0';
     return dst;
 }

@@ -34,16 +34,22 @@ inline __m128i not_scalar(__m128i v)
     return _mm_or_si128(out_of_range, surrogate);
 }
 
-// The bits set in any unit of s[0, n).
+// The bits set in any unit of s[0, n).  Four ORs run side by side, so
+// that each does not wait for the one before.
 inline std::uint32_t any_bits(const wchar_t* s, std::size_t n)
 {
     std::size_t at = 0;
-    __m128i any = _mm_setzero_si128();
+    __m128i any[4] = {_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128()};
+    for (; at + 4 * units_per_block <= n; at += 4 * units_per_block) {
+        for (int k = 0; k < 4; ++k)
+            any[k] = _mm_or_si128(any[k], load(s + at + k * units_per_block));
+    }
     for (; at + units_per_block <= n; at += units_per_block)
-        any = _mm_or_si128(any, load(s + at));
-    any = _mm_or_si128(any, _mm_shuffle_epi32(any, _MM_SHUFFLE(1, 0, 3, 2)));
-    any = _mm_or_si128(any, _mm_shuffle_epi32(any, _MM_SHUFFLE(2, 3, 0, 1)));
-    auto bits = static_cast<std::uint32_t>(_mm_cvtsi128_si32(any));
+        any[0] = _mm_or_si128(any[0], load(s + at));
+    __m128i all = _mm_or_si128(_mm_or_si128(any[0], any[1]), _mm_or_si128(any[2], any[3]));
+    all = _mm_or_si128(all, _mm_shuffle_epi32(all, _MM_SHUFFLE(1, 0, 3, 2)));
+    all = _mm_or_si128(all, _mm_shuffle_epi32(all, _MM_SHUFFLE(2, 3, 0, 1)));
+    auto bits = static_cast<std::uint32_t>(_mm_cvtsi128_si32(all));
     for (; at < n; ++at)
         bits |= static_cast<std::uint32_t>(s[at]);
     return bits;
@@ -140,6 +146,89 @@ inline char* encode_within(const wchar_t* src, std::size_t length, char* out, st
         ++i;
     }
     return out;
+}
+
+// encode_within() for the first length units of src, cut at a byte, where
+// every one of them is known to be a scalar value.  Sixteen units at a
+// time are narrowed and their bytes stored at once; where some are no
+// ASCII, out advances past the ASCII ones before the first, and the units
+// from there on are encoded one at a time over the bytes stored for them:
+// each takes a byte at least and the room holds sixteen, so every byte
+// stored is written over (or, where the room runs out, the cut fills it).
+// The blocks follow each other in src whatever they hold, so that the
+// loads never wait for the encoding before them.
+inline char* encode_scalar_values_within(const wchar_t* src, std::size_t length, char* out, std::size_t room)
+{
+    constexpr std::size_t units = 16;
+    std::size_t i = 0;
+    for (; length - i >= units && room >= units; i += units) {
+        const wchar_t* s = src + i;
+        // Saturating, each unit from 0x80 on narrows to a byte from 0x80.
+        const __m128i bytes =
+            blocks::narrowed(blocks::load(s), blocks::load(s + 4), blocks::load(s + 8), blocks::load(s + 12));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+        const auto beyond_ascii = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+        if (beyond_ascii == 0) {
+            out += units;
+            room -= units;
+            continue;
+        }
+        std::size_t j = static_cast<std::size_t>(__builtin_ctz(beyond_ascii));
+        out += j;
+        room -= j;
+        for (; j < units; ++j) {
+            const std::size_t n = utf8_length(s[j]);
+            if (n > room)
+                return encode_within(s + j, length - i - j, out, room, Cut::at_byte);
+            out = encode_utf8(s[j], out);
+            room -= n;
+        }
+    }
+    return encode_within(src + i, length - i, out, room, Cut::at_byte);
+}
+
+// encode_within() for the first length units of a path, cut before a
+// character that does not fit and ended by a unit that is no scalar value.
+// A block of sixteen units goes at once as encode_scalar_values_within()
+// takes it, but only while the room holds the most its units can take (4
+// bytes each) and only where every unit of the block is a scalar value, so
+// that the bytes stored for its units are always written over; any other
+// block, and all after it, go through encode_within(), which writes no
+// byte the rules do not keep.
+inline char* encode_path_within(const wchar_t* src, std::size_t length, char* out, std::size_t room)
+{
+    constexpr std::size_t units = 16;
+    std::size_t i = 0;
+    for (; length - i >= units && room >= 4 * units; i += units) {
+        const wchar_t* s = src + i;
+        const __m128i a = blocks::load(s), b = blocks::load(s + 4), c = blocks::load(s + 8),
+                      d = blocks::load(s + 12);
+        const __m128i bytes = blocks::narrowed(a, b, c, d);
+        // A negative unit narrows to 0, which no unit before the terminator is.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())) != 0)
+            break;
+        const auto beyond_ascii = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+        if (beyond_ascii != 0) {
+            const __m128i bad = _mm_or_si128(_mm_or_si128(blocks::not_scalar(a), blocks::not_scalar(b)),
+                                             _mm_or_si128(blocks::not_scalar(c), blocks::not_scalar(d)));
+            if (_mm_movemask_epi8(bad) != 0)
+                break;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+        if (beyond_ascii == 0) {
+            out += units;
+            room -= units;
+            continue;
+        }
+        std::size_t j = static_cast<std::size_t>(__builtin_ctz(beyond_ascii));
+        out += j;
+        room -= j;
+        for (; j < units; ++j) {
+            room -= utf8_length(s[j]);
+            out = encode_utf8(s[j], out);
+        }
+    }
+    return encode_within(src + i, length - i, out, room, Cut::at_character);
 }
 
 } // namespace tnlang::encoding

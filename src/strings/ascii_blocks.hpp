@@ -187,31 +187,68 @@ void map_idempotent(char* s, std::size_t n, BlockMap map, ByteMap map_byte)
         store(s + n - bytes_per_block, map(load(s + n - bytes_per_block)));
 }
 
-// Swaps the case of the ASCII letters of s[0, n); the tail that does not fill a
-// block goes byte by byte, since swapping twice would undo it.
+// Swaps the case of the ASCII letters of s[0, n).  Where blocks overlap,
+// each is loaded before either is stored, since swapping twice would undo
+// it: below 16 bytes two overlapping halves of 8 (or 4) bytes, and from 16
+// on the last block, loaded first, overlaps the ones before.
 inline void flip_ascii(char* s, std::size_t n)
 {
-    std::size_t at = 0;
-    for (; at + bytes_per_block <= n; at += bytes_per_block)
-        store(s + at, ascii_flip(load(s + at)));
-    for (; at < n; ++at)
-        s[at] = flip_byte(s[at]);
+    if (n >= bytes_per_block) {
+        const __m128i last = load(s + n - bytes_per_block);
+        for (std::size_t at = 0; at + bytes_per_block < n; at += bytes_per_block)
+            store(s + at, ascii_flip(load(s + at)));
+        store(s + n - bytes_per_block, ascii_flip(last));
+    } else if (n >= 8) {
+        std::uint64_t first, last;
+        std::memcpy(&first, s, 8);
+        std::memcpy(&last, s + n - 8, 8);
+        const __m128i flipped = ascii_flip(_mm_set_epi64x(static_cast<long long>(last), static_cast<long long>(first)));
+        first = static_cast<std::uint64_t>(_mm_cvtsi128_si64(flipped));
+        last = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(flipped, flipped)));
+        std::memcpy(s, &first, 8);
+        std::memcpy(s + n - 8, &last, 8);
+    } else if (n >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, s, 4);
+        std::memcpy(&last, s + n - 4, 4);
+        const __m128i flipped = ascii_flip(_mm_set_epi32(0, 0, static_cast<int>(last), static_cast<int>(first)));
+        first = static_cast<std::uint32_t>(_mm_cvtsi128_si32(flipped));
+        last = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(flipped, 4)));
+        std::memcpy(s, &first, 4);
+        std::memcpy(s + n - 4, &last, 4);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            s[i] = flip_byte(s[i]);
+    }
 }
 
-// 'a'..'z' made upper case in s[0, n) of wide units, four at a time.
+// 'a'..'z' made upper case in s[0, n) of wide units, four at a time.  Four
+// blocks are tested together and stored only where one holds a letter to
+// change: a text already in upper case is only read.
 inline void upper_ascii_wide(wchar_t* s, std::size_t n)
 {
-    const auto map = [](__m128i v) {
+    const auto lower_letters = [](__m128i v) {
         const __m128i shifted = _mm_add_epi32(v, _mm_set1_epi32(static_cast<int>(0x80000000u - 'a')));
-        const __m128i lower = _mm_cmplt_epi32(shifted, _mm_set1_epi32(INT_MIN + 26));
-        return _mm_sub_epi32(v, _mm_and_si128(lower, _mm_set1_epi32(0x20)));
+        return _mm_cmplt_epi32(shifted, _mm_set1_epi32(INT_MIN + 26));
     };
+    const auto map = [&](__m128i v) { return _mm_sub_epi32(v, _mm_and_si128(lower_letters(v), _mm_set1_epi32(0x20))); };
     if (n < wide_per_block) {
         for (std::size_t i = 0; i < n; ++i)
             s[i] = s[i] >= L'a' && s[i] <= L'z' ? s[i] - 0x20 : s[i];
         return;
     }
     std::size_t at = 0;
+    for (; at + 4 * wide_per_block <= n; at += 4 * wide_per_block) {
+        const __m128i a = load(s + at), b = load(s + at + 4), c = load(s + at + 8), d = load(s + at + 12);
+        const __m128i any = _mm_or_si128(_mm_or_si128(lower_letters(a), lower_letters(b)),
+                                         _mm_or_si128(lower_letters(c), lower_letters(d)));
+        if (_mm_movemask_epi8(any) == 0)
+            continue;
+        store(s + at, map(a));
+        store(s + at + 4, map(b));
+        store(s + at + 8, map(c));
+        store(s + at + 12, map(d));
+    }
     for (; at + wide_per_block <= n; at += wide_per_block)
         store(s + at, map(load(s + at)));
     if (at < n)

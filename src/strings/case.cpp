@@ -1,11 +1,14 @@
 // Whole-string case changes, in place.
 #include "tnlangJP.h"
 
+#include <emmintrin.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <utility>
 
 #include "strings/ascii_blocks.hpp"
 #include "strings/ascii_memo.hpp"
@@ -80,16 +83,70 @@ wchar_t flip_wide(wchar_t c)
     return c;
 }
 
-// Every unit goes through map; past the first units, the ASCII ones ask
-// the locale once per code and call.
+// The units of s past the first ones, which asked map for asked[i] each
+// and hold its answers: those answers go into a memo, and the units after
+// them ask only where the memo holds no answer.
+template <class Map> [[gnu::noinline]] wchar_t* map_memoised_after(wchar_t* s, const wchar_t* asked, Map map)
+{
+    AsciiMemo<Map> memo(map);
+    for (std::size_t i = 0; i < units_one_at_a_time; ++i)
+        memo.keep(asked[i], s[i]);
+    wchar_t* p = s + units_one_at_a_time;
+    for (;;) {
+        // The ASCII units whose answer is held, the most of a long text, in
+        // a loop of their own.
+        while (const wchar_t held = memo.held(*p))
+            *p++ = held;
+        if (*p == L'\0')
+            return s;
+        *p = memo(*p);
+        ++p;
+    }
+}
+
+// Every unit goes through map.  The first units ask it each (a short
+// string has few repeats to save) and only note what they asked, in a
+// function whose frame stays small.
 template <class Map> wchar_t* map_wide_memoised(wchar_t* s, Map map)
 {
-    const std::size_t head = map_while_unterminated(s, 0, units_one_at_a_time, map);
-    if (s[head] == L'\0')
-        return s;
-    AsciiMemo<Map> memo(map);
-    map_while_unterminated(s, head, std::wcslen(s + head), memo);
+    wchar_t asked[units_one_at_a_time];
+    for (std::size_t i = 0; i < units_one_at_a_time; ++i) {
+        if (s[i] == L'\0')
+            return s;
+        asked[i] = s[i];
+        s[i] = map(s[i]);
+    }
+    return map_memoised_after(s, asked, map);
+}
+
+// The units of s from `from` on, measured and upper-cased a block at a
+// time.  Apart from the entry, so that the entry's own loop, all that a
+// short string runs, saves no registers.
+[[gnu::noinline]] wchar_t* upper_ascii_wide_from(wchar_t* s, std::size_t from)
+{
+    blocks::upper_ascii_wide(s + from, std::wcslen(s + from));
     return s;
+}
+
+// True when the lower-case table maps 'A'..'Z' and the upper-case table
+// 'a'..'z' as plain ASCII does.  The 26 entries of each are narrowed to
+// bytes with saturation, which keeps every entry from -128 to 127 and
+// turns every other into 0x7F or 0x80, no letter; so the bytes equal the
+// letters exactly when the entries do.
+bool letters_swap_plainly(const NarrowCaseTable& lower, const NarrowCaseTable& upper)
+{
+    const auto narrowed = [](const std::int32_t* e) {
+        const auto pair = [e](int a, int b) { return _mm_packs_epi32(blocks::load(e + a), blocks::load(e + b)); };
+        return std::pair{_mm_packs_epi16(pair(0, 4), pair(8, 12)), _mm_packs_epi16(pair(16, 20), pair(22, 22))};
+    };
+    const auto [lower_first, lower_last] = narrowed(lower.data() + 'A');
+    const auto [upper_first, upper_last] = narrowed(upper.data() + 'a');
+    const __m128i same = _mm_and_si128(
+        _mm_and_si128(_mm_cmpeq_epi8(lower_first, blocks::load("abcdefghijklmnop")),
+                      _mm_cmpeq_epi8(lower_last, blocks::load("qrstuvwxwxyzwxyz"))),
+        _mm_and_si128(_mm_cmpeq_epi8(upper_first, blocks::load("ABCDEFGHIJKLMNOP")),
+                      _mm_cmpeq_epi8(upper_last, blocks::load("QRSTUVWXWXYZWXYZ"))));
+    return _mm_movemask_epi8(same) == 0xFFFF;
 }
 
 } // namespace
@@ -110,19 +167,18 @@ extern "C" wchar_t* st_wstrupper(wchar_t* s) TNLANG_NOEXCEPT
 {
     // The first units store only what changes, which measured faster on
     // short strings than storing every unit.
-    std::size_t head = 0;
-    for (; head < units_one_at_a_time && s[head] != L'\0'; ++head) {
-        if (ascii::is_lower(code_of(s[head])))
-            s[head] = static_cast<wchar_t>(s[head] - 0x20);
+    for (std::size_t i = 0; i < units_one_at_a_time; ++i) {
+        if (s[i] == L'\0')
+            return s;
+        if (ascii::is_lower(code_of(s[i])))
+            s[i] = static_cast<wchar_t>(s[i] - 0x20);
     }
-    if (s[head] != L'\0')
-        blocks::upper_ascii_wide(s + head, std::wcslen(s + head));
-    return s;
+    return upper_ascii_wide_from(s, units_one_at_a_time);
 }
 
 extern "C" wchar_t* st_wstrlower(wchar_t* s) TNLANG_NOEXCEPT
 {
-    return map_wide_memoised(s, wide_lower);
+    return map_wide_memoised(s, [](wchar_t c) { return wide_lower(c); });
 }
 
 // Bytes above 0x7F are no letters here, so only ASCII letters swap, each
@@ -131,6 +187,17 @@ extern "C" void st_flipcase(char* s) TNLANG_NOEXCEPT
 {
     const NarrowCaseTable upper(CaseMapping::to_upper);
     const NarrowCaseTable lower(CaseMapping::to_lower);
+    // The first bytes are measured one at a time: a wide load over bytes
+    // stored just before cannot take them from the store buffer and waits.
+    std::size_t length = 0;
+    while (length < units_one_at_a_time && s[length] != '\0')
+        ++length;
+    if (length == units_one_at_a_time)
+        length += std::strlen(s + length);
+    if (letters_swap_plainly(lower, upper)) {
+        blocks::flip_ascii(s, length);
+        return;
+    }
     const auto flip = [&](char c) {
         if (ascii::is_upper(code_of(c)))
             return static_cast<char>(lower.map(c));
@@ -138,18 +205,10 @@ extern "C" void st_flipcase(char* s) TNLANG_NOEXCEPT
             return static_cast<char>(upper.map(c));
         return c;
     };
-    const std::size_t head = map_while_unterminated(s, 0, units_one_at_a_time, flip);
-    if (s[head] == '\0')
-        return;
-    char* const rest = s + head;
-    const std::size_t length = std::strlen(rest);
-    if (lower.maps_ascii_plainly('A', 'Z') && upper.maps_ascii_plainly('a', 'z'))
-        blocks::flip_ascii(rest, length);
-    else
-        map_while_unterminated(rest, 0, length, flip);
+    map_while_unterminated(s, 0, length, flip);
 }
 
 extern "C" void st_wflipcase(wchar_t* s) TNLANG_NOEXCEPT
 {
-    map_wide_memoised(s, flip_wide);
+    map_wide_memoised(s, [](wchar_t c) { return flip_wide(c); });
 }

@@ -46,6 +46,9 @@ public:
 
     std::int32_t map(int c) const { return table_[c]; }
 
+    // The table itself, indexed from -128 to 255.
+    const std::int32_t* data() const { return table_; }
+
     // True when the codes first..last (within 0..127), or all of them, map
     // as plain ASCII does.  Not so in a Turkish locale, for one, where 'i'
     // and 'I' are no pair.  A compare of at most 512 bytes.

@@ -2,8 +2,9 @@
 // block at a time.  Here they meet texts built around the edges of those
 // blocks (a unit beyond ASCII, or one that is no scalar value, at the last
 // unit of a block and the first of the next) and sizes that cut inside and
-// just behind the run, against a plain encoder written from the rules.
-// Every source ends right before an unreadable page, every destination too.
+// just behind the run, against a plain encoder written from the rules,
+// which write nothing behind the terminator.  Every source ends right
+// before an unreadable page, every destination too.
 #include "tnlangJP.h"
 
 #include <cstdint>
@@ -48,13 +49,27 @@ std::vector<std::wstring> texts()
             }
         }
     }
+    // Runs of units beyond ASCII of each length across the edges of the
+    // blocks of sixteen, so that a block's units after its first such unit
+    // go one at a time; and the same with the last unit of the run no
+    // scalar value.
+    for (const std::size_t at : {13, 14, 15, 16, 29, 30, 31, 61, 62, 63}) {
+        for (const std::uint32_t last : {0x1F600u, 0xD800u}) {
+            std::wstring s(100, L'a');
+            s[at] = L'\u00E9';
+            s[at + 1] = L'\u3042';
+            s[at + 2] = static_cast<wchar_t>(last);
+            all.push_back(s);
+        }
+    }
     return all;
 }
 
-// The sizes around the end of the text's UTF-8 form and around the blocks.
+// The sizes around the end of the text's UTF-8 form and around the blocks,
+// and one with room for every text here (at most 100 units of 4 bytes).
 std::vector<unsigned int> sizes_for(std::size_t bytes)
 {
-    std::vector<unsigned int> sizes = {1, 2, 4, 5, 16, 17, 18};
+    std::vector<unsigned int> sizes = {1, 2, 4, 5, 16, 17, 18, 401};
     for (const std::size_t back : {0, 1, 2, 3})
         if (bytes >= back)
             sizes.push_back(static_cast<unsigned>(bytes - back + 1));
@@ -74,12 +89,11 @@ std::string encodable_prefix(const std::wstring& s)
     return bytes;
 }
 
-// The destination's bytes up to and including its first NUL, or all of them.
-std::string stored(const Guarded<char>& dst)
+// The whole destination after a conversion that stored text and its NUL:
+// text, NUL, and behind them the fill the destination held before.
+std::string stored_with_fill(const std::string& text, unsigned int size)
 {
-    const std::string all(dst.data(), dst.size());
-    const std::size_t end = all.find('\0');
-    return end == std::string::npos ? all : all.substr(0, end + 1);
+    return text + '\0' + std::string(size - text.size() - 1, '\x7E');
 }
 
 TEST(AsciiRunEdges, WideToCharCutsAtTheByteOrThrowsWithDestinationUntouched)
@@ -96,8 +110,8 @@ TEST(AsciiRunEdges, WideToCharCutsAtTheByteOrThrowsWithDestinationUntouched)
                 continue;
             }
             ASSERT_EQ(st_wchar_to_char(dst.data(), src.get(), size), dst.data());
-            const std::string expected = whole->substr(0, size - 1) + '\0';
-            ASSERT_EQ(stored(dst), expected) << "length " << s.size() << ", size " << size;
+            const std::string expected = stored_with_fill(whole->substr(0, size - 1), size);
+            ASSERT_EQ(std::string(dst.data(), size), expected) << "length " << s.size() << ", size " << size;
         }
     }
 }
@@ -122,7 +136,8 @@ TEST(AsciiRunEdges, PathStopsBeforeACharacterThatDoesNotFitOrIsNoScalarValue)
                     break;
                 expected += character;
             }
-            ASSERT_EQ(stored(dst), expected + '\0') << "length " << s.size() << ", size " << size;
+            ASSERT_EQ(std::string(dst.data(), size), stored_with_fill(expected, size))
+                << "length " << s.size() << ", size " << size;
         }
     }
 }

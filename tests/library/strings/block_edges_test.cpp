@@ -221,6 +221,49 @@ TEST_P(BlockEdges, WideCaseChangesMatchTheRules)
     }
 }
 
+// Below 16 bytes st_flipcase swaps two overlapping halves of 8 or 4 bytes
+// at once: every length there, with each insert at every position.
+TEST_P(BlockEdges, NarrowFlipOfShortStringsMatchesTheRules)
+{
+    for (std::size_t length = 1; length < 16; ++length) {
+        const auto a = ascii_text<char>(length);
+        for (std::size_t at = 0; at < length; ++at)
+            for (const std::uint32_t unit : narrow_inserts())
+                ASSERT_EQ(edited(with(a, at, unit), st_flipcase), expected_edit(with(a, at, unit), ref::flipcase));
+    }
+}
+
+// The wide case changes keep the answer for a unit beyond ASCII until
+// another such unit comes: the same unit again, another one between, in
+// and past the first 16 units.
+TEST_P(BlockEdges, WideCaseChangesOfRepeatedUnitsBeyondAsciiMatchTheRules)
+{
+    const std::uint32_t units[] = {0xC9, 0x130, 0x131, 0x3A3, 0x80000041};
+    for (const std::uint32_t x : units) {
+        for (const std::uint32_t y : units) {
+            for (const std::size_t first : {3, 15, 20}) {
+                const std::wstring s = with(with(with(ascii_text<wchar_t>(40), first, x), 22, y), 30, x);
+                ASSERT_EQ(edited(s, st_wstrlower), expected_edit(s, ref::wstrlower));
+                ASSERT_EQ(edited(s, st_wflipcase), expected_edit(s, ref::wflipcase));
+            }
+        }
+    }
+}
+
+// st_wstrupper stores a group of sixteen units only where one of them
+// changes: upper-case texts with a lower-case letter (or a neighbour of
+// the range) put in at the edges.
+TEST_P(BlockEdges, WideUpperOfUpperCaseTextsMatchesTheRules)
+{
+    for (const std::size_t length : lengths) {
+        const std::wstring upper = ref::wstrupper(ascii_text<wchar_t>(length));
+        ASSERT_EQ(edited(upper, st_wstrupper), upper);
+        for (const std::size_t at : positions(length))
+            for (const std::uint32_t unit : {std::uint32_t{'a'}, std::uint32_t{'z'}, std::uint32_t{'`'}, std::uint32_t{'{'}})
+                ASSERT_EQ(edited(with(upper, at, unit), st_wstrupper), expected_edit(with(upper, at, unit), ref::wstrupper));
+    }
+}
+
 // d-character and a-character texts with each kind of outsider put in.
 template <class Unit> std::vector<std::basic_string<Unit>> iso9660_inputs()
 {
