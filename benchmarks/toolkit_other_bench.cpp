@@ -27,15 +27,13 @@
 
 namespace {
 
+using tnlang::bench::at_most_peer;
 using tnlang::bench::every_byte;
 using tnlang::bench::every_unit;
+using tnlang::bench::no_goal;
 using tnlang::bench::opaque;
 using tnlang::bench::rows;
 using tnlang::bench::Texts;
-
-// Goals: "within a call's cost" at 10 units is no ratio, so none there.
-constexpr double no_goal = 0;
-constexpr double at_most_peer = 1.0;
 
 void register_copies()
 {

@@ -72,6 +72,11 @@ void run_paired(benchmark::State& state, std::size_t units, double goal, Ours ou
 inline const std::size_t sizes[] = {10, 100, 1000};
 
 // Registers one paired row per size; make(texts) gives the two calls.
+// Goals for rows(): "within a call's cost" at 10 units is no ratio, so
+// such a row has none there.
+constexpr double no_goal = 0;
+constexpr double at_most_peer = 1.0;
+
 // goal_short applies at 10 units, goal_long at 100 and 1000 (0: none).
 template <class Make>
 void rows(const std::string& entry, const std::string& peer, double goal_short, double goal_long, Make make)
