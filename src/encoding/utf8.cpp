@@ -42,7 +42,7 @@ std::size_t checked_length(const wchar_t* src)
 Utf8::Utf8(const wchar_t* src) : buffer_(nullptr), length_(checked_utf8_length(src))
 {
     buffer_ = new char[std::max(minimum_capacity, length_ + 1)];
-    *encode_within(src, buffer_, length_, Cut::at_byte) = '\0';
+    *encode_within(src, std::wcslen(src), buffer_, length_, Cut::at_byte) = '\0';
 }
 
 Utf8::~Utf8()

@@ -1,9 +1,8 @@
-// Encoding code points as UTF-8: one unit, and a wide string into a
-// bounded byte buffer.
+// Encoding one code point as UTF-8, and where a bounded encoding cuts a
+// character that does not fit (the encoders are in wide_blocks.hpp).
 #ifndef TNLANG_ENCODING_UTF8_ENCODE_HPP
 #define TNLANG_ENCODING_UTF8_ENCODE_HPP
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -51,45 +50,11 @@ inline char* encode_utf8(wchar_t unit, char* out)
     return out;
 }
 
-// True when every unit of the wide string src, up to its NUL, is a scalar
-// value, so that the whole string can be encoded.
-inline bool all_scalar_values(const wchar_t* src)
-{
-    for (; *src != L'\0'; ++src) {
-        if (utf8_length(*src) == 0)
-            return false;
-    }
-    return true;
-}
-
 // Where a character whose bytes do not all fit into the room is cut.
 enum class Cut {
     at_byte,      // the bytes that fit are written, splitting the sequence
     at_character, // the character is left out whole
 };
-
-// Encodes src up to its NUL into out, at most room bytes and no terminator;
-// a unit that is no scalar value ends the text there.  Returns the end of
-// the bytes written.
-inline char* encode_within(const wchar_t* src, char* out, std::size_t room, Cut cut)
-{
-    for (; *src != L'\0'; ++src) {
-        const std::size_t n = utf8_length(*src);
-        if (n == 0)
-            break;
-        if (n > room) {
-            if (cut == Cut::at_byte) {
-                char bytes[4];
-                encode_utf8(*src, bytes);
-                out = std::copy_n(bytes, room, out);
-            }
-            break;
-        }
-        out = encode_utf8(*src, out);
-        room -= n;
-    }
-    return out;
-}
 
 } // namespace tnlang::encoding
 

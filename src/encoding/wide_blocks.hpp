@@ -117,9 +117,11 @@ inline std::size_t narrow_ascii_run(const wchar_t* s, std::size_t n, char* out)
 
 namespace tnlang::encoding {
 
-// encode_within() for the first length units of src, which holds no NUL
-// among them: each ASCII run a block at a time, the units between runs one
-// by one.  Returns the end of the bytes written.
+// Encodes the first length units of src, which holds no NUL among them,
+// into out: at most room bytes and no terminator.  A unit that is no scalar
+// value ends the text there; a character whose bytes do not all fit is cut
+// as cut says.  Each ASCII run goes a block at a time, the units between
+// runs one by one.  Returns the end of the bytes written.
 inline char* encode_within(const wchar_t* src, std::size_t length, char* out, std::size_t room, Cut cut)
 {
     std::size_t i = 0;

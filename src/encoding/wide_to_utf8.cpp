@@ -3,11 +3,13 @@
 // unit that cannot be encoded.
 #include "tnlangJP.h"
 
+#include <cwchar>
+
 #include "encoding/utf8.hpp"
 #include "encoding/utf8_encode.hpp"
 #include "encoding/wide_blocks.hpp"
 
-using tnlang::encoding::all_scalar_values;
+using tnlang::encoding::blocks::all_scalar_values;
 using tnlang::encoding::checked_length;
 using tnlang::encoding::encode_scalar_values_within;
 
@@ -25,7 +27,7 @@ extern "C" char* st_wchar_to_char(char* dst, const wchar_t* src, unsigned int si
 // The check a C host makes first, since it cannot catch the range error.
 extern "C" unsigned short st_wisunicode(const wchar_t* s) TNLANG_NOEXCEPT
 {
-    return s != nullptr && all_scalar_values(s);
+    return s != nullptr && all_scalar_values(s, std::wcslen(s));
 }
 
 extern "C" char* st_wchar_to_char_cp(char* dst, const wchar_t* src, unsigned int size,
