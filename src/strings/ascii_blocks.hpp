@@ -199,14 +199,9 @@ inline void flip_ascii(char* s, std::size_t n)
             store(s + at, ascii_flip(load(s + at)));
         store(s + n - bytes_per_block, ascii_flip(last));
     } else if (n >= 8) {
-        std::uint64_t first, last;
-        std::memcpy(&first, s, 8);
-        std::memcpy(&last, s + n - 8, 8);
-        const __m128i flipped = ascii_flip(_mm_set_epi64x(static_cast<long long>(last), static_cast<long long>(first)));
-        first = static_cast<std::uint64_t>(_mm_cvtsi128_si64(flipped));
-        last = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(flipped, flipped)));
-        std::memcpy(s, &first, 8);
-        std::memcpy(s + n - 8, &last, 8);
+        const __m128i flipped = ascii_flip(halves(s, n));
+        _mm_storel_epi64(static_cast<__m128i*>(static_cast<void*>(s)), flipped);
+        _mm_storel_epi64(static_cast<__m128i*>(static_cast<void*>(s + n - 8)), _mm_unpackhi_epi64(flipped, flipped));
     } else if (n >= 4) {
         std::uint32_t first, last;
         std::memcpy(&first, s, 4);

@@ -40,9 +40,12 @@ template <class Unit> Unit* longest_word(const Unit* s, unsigned int* n)
     return const_cast<Unit*>(best);
 }
 
-constexpr bool is_field_separator(char c)
+// The first field separator or the terminator at or after p.
+const char* field_end(const char* p)
 {
-    return c == '\t' || c == ' ' || c == ',';
+    while (*p != '\0' && *p != '\t' && *p != ' ' && *p != ',')
+        ++p;
+    return p;
 }
 
 } // namespace
@@ -65,18 +68,14 @@ extern "C" char* st_nsplit(char* dst, const char* src, int n) TNLANG_NOEXCEPT
 {
     const char* field = src;
     for (int number = 1; number < n; ++number) {
-        while (*field != '\0' && !is_field_separator(*field))
-            ++field;
+        field = field_end(field);
         if (*field == '\0') {
             dst[0] = '\0';
             return dst;
         }
         ++field;
     }
-    const char* end = field;
-    while (*end != '\0' && !is_field_separator(*end))
-        ++end;
-    const auto length = static_cast<std::size_t>(end - field);
+    const auto length = static_cast<std::size_t>(field_end(field) - field);
     std::memmove(dst, field, length);
     dst[length] = '\0';
     return dst;

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "strings/folded_runs.hpp"
 
@@ -49,15 +48,8 @@ public:
     // The table itself, indexed from -128 to 255.
     const std::int32_t* data() const { return table_; }
 
-    // True when the codes first..last (within 0..127), or all of them, map
-    // as plain ASCII does.  Not so in a Turkish locale, for one, where 'i'
-    // and 'I' are no pair.  A compare of at most 512 bytes.
-    bool maps_ascii_plainly(int first, int last) const
-    {
-        const auto count = static_cast<std::size_t>(last - first + 1);
-        return std::memcmp(table_ + first, plain_ + first, count * sizeof(std::int32_t)) == 0;
-    }
-
+    // True when the codes 0..127 map as plain ASCII does.  Not so in a
+    // Turkish locale, for one, where 'i' and 'I' are no pair.
     bool maps_ascii_plainly() const { return same_ascii_codes(table_, plain_); }
 
 private:
