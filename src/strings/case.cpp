@@ -20,6 +20,7 @@ namespace {
 using tnlang::strings::AsciiMemo;
 using tnlang::strings::CaseMapping;
 using tnlang::strings::code_of;
+using tnlang::strings::locale_cases_ascii_plainly;
 using tnlang::strings::NarrowCaseTable;
 namespace ascii = tnlang::strings::ascii;
 namespace blocks = tnlang::strings::blocks;
@@ -51,7 +52,7 @@ char* map_narrow_case(char* s, CaseMapping mapping)
         return s;
     char* const rest = s + head;
     const std::size_t length = std::strlen(rest);
-    if (!table.maps_ascii_plainly()) {
+    if (!locale_cases_ascii_plainly() && !table.maps_ascii_plainly()) {
         map_while_unterminated(rest, 0, length, map);
     } else if (mapping == CaseMapping::to_upper) {
         blocks::map_idempotent(rest, length, blocks::ascii_upper, blocks::upper_byte);
@@ -133,8 +134,10 @@ template <class Map> wchar_t* map_wide_memoised(wchar_t* s, Map map)
 // bytes with saturation, which keeps every entry from -128 to 127 and
 // turns every other into 0x7F or 0x80, no letter; so the bytes equal the
 // letters exactly when the entries do.
-bool letters_swap_plainly(const NarrowCaseTable& lower, const NarrowCaseTable& upper)
+bool letters_swap_plainly()
 {
+    const NarrowCaseTable lower(CaseMapping::to_lower);
+    const NarrowCaseTable upper(CaseMapping::to_upper);
     const auto narrowed = [](const std::int32_t* e) {
         const auto pair = [e](int a, int b) { return _mm_packs_epi32(blocks::load(e + a), blocks::load(e + b)); };
         return std::pair{_mm_packs_epi16(pair(0, 4), pair(8, 12)), _mm_packs_epi16(pair(16, 20), pair(22, 22))};
@@ -147,6 +150,20 @@ bool letters_swap_plainly(const NarrowCaseTable& lower, const NarrowCaseTable& u
         _mm_and_si128(_mm_cmpeq_epi8(upper_first, blocks::load("ABCDEFGHIJKLMNOP")),
                       _mm_cmpeq_epi8(upper_last, blocks::load("QRSTUVWXWXYZWXYZ"))));
     return _mm_movemask_epi8(same) == 0xFFFF;
+}
+
+// 'a'..'z' and 'A'..'Z' swapped, every other byte kept.  The first bytes go
+// one at a time: a wide load over bytes stored just before, as a text
+// flipped twice has them, cannot take them from the store buffer and waits.
+void flip_ascii_letters(char* s)
+{
+    for (std::size_t i = 0; i < units_one_at_a_time; ++i) {
+        if (s[i] == '\0')
+            return;
+        s[i] = blocks::flip_byte(s[i]);
+    }
+    char* const rest = s + units_one_at_a_time;
+    blocks::flip_ascii(rest, std::strlen(rest));
 }
 
 } // namespace
@@ -185,19 +202,12 @@ extern "C" wchar_t* st_wstrlower(wchar_t* s) TNLANG_NOEXCEPT
 // by the locale's mapping to the other case.
 extern "C" void st_flipcase(char* s) TNLANG_NOEXCEPT
 {
-    const NarrowCaseTable upper(CaseMapping::to_upper);
-    const NarrowCaseTable lower(CaseMapping::to_lower);
-    // The first bytes are measured one at a time: a wide load over bytes
-    // stored just before cannot take them from the store buffer and waits.
-    std::size_t length = 0;
-    while (length < units_one_at_a_time && s[length] != '\0')
-        ++length;
-    if (length == units_one_at_a_time)
-        length += std::strlen(s + length);
-    if (letters_swap_plainly(lower, upper)) {
-        blocks::flip_ascii(s, length);
+    if (locale_cases_ascii_plainly() || letters_swap_plainly()) {
+        flip_ascii_letters(s);
         return;
     }
+    const NarrowCaseTable upper(CaseMapping::to_upper);
+    const NarrowCaseTable lower(CaseMapping::to_lower);
     const auto flip = [&](char c) {
         if (ascii::is_upper(code_of(c)))
             return static_cast<char>(lower.map(c));
@@ -205,7 +215,7 @@ extern "C" void st_flipcase(char* s) TNLANG_NOEXCEPT
             return static_cast<char>(upper.map(c));
         return c;
     };
-    map_while_unterminated(s, 0, length, flip);
+    map_while_unterminated(s, 0, std::strlen(s), flip);
 }
 
 extern "C" void st_wflipcase(wchar_t* s) TNLANG_NOEXCEPT

@@ -5,6 +5,7 @@
 #define TNLANG_STRINGS_NARROW_CASE_TABLE_HPP
 
 #include <ctype.h>
+#include <langinfo.h>
 
 #include <array>
 #include <cstdint>
@@ -32,6 +33,20 @@ constexpr std::array<std::int32_t, 128> plain_ascii_mapping(CaseMapping mapping)
 
 inline constexpr std::array<std::int32_t, 128> plain_upper = plain_ascii_mapping(CaseMapping::to_upper);
 inline constexpr std::array<std::int32_t, 128> plain_lower = plain_ascii_mapping(CaseMapping::to_lower);
+
+// True when the current locale says that its toupper() and tolower() both
+// map the codes 0..127 as plain ASCII does.  The C library keeps a flag
+// with each locale that is clear only then (its own case-insensitive
+// comparisons read the same flag), so a call reads one word instead of the
+// tables.  A set flag tells nothing: 8-bit locales set it whatever they do
+// with ASCII, and the tables decide then.
+inline bool locale_cases_ascii_plainly()
+{
+    // The flag is a 32-bit word, handed back in the low half of the pointer.
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
+    const auto flag = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(nl_langinfo(_NL_CTYPE_NONASCII_CASE)));
+    return flag == 0;
+}
 
 // toupper() or tolower() of the current locale for every value from -128 to
 // 255: map(c) returns what the library call returns for c.

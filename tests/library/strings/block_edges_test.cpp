@@ -7,6 +7,7 @@
 // no case pair; every string ends right before an unreadable page.
 #include "tnlangJP.h"
 
+#include <cctype>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "strings/narrow_case_table.hpp"
 #include "support/guarded.hpp"
 #include "support/scoped_locale.hpp"
 #include "toolkit_reference.hpp"
@@ -221,15 +223,33 @@ TEST_P(BlockEdges, WideCaseChangesMatchTheRules)
     }
 }
 
-// Below 16 bytes st_flipcase swaps two overlapping halves of 8 or 4 bytes
-// at once: every length there, with each insert at every position.
+// st_flipcase swaps its first 16 bytes one at a time and the rest a block at
+// a time, below a block as two overlapping halves of 8 or 4 bytes: every
+// length up to two blocks past the first 16, with each insert at every
+// position.
 TEST_P(BlockEdges, NarrowFlipOfShortStringsMatchesTheRules)
 {
-    for (std::size_t length = 1; length < 16; ++length) {
+    for (std::size_t length = 1; length < 48; ++length) {
         const auto a = ascii_text<char>(length);
         for (std::size_t at = 0; at < length; ++at)
             for (const std::uint32_t unit : narrow_inserts())
                 ASSERT_EQ(edited(with(a, at, unit), st_flipcase), expected_edit(with(a, at, unit), ref::flipcase));
+    }
+}
+
+// Where the locale says it cases ASCII plainly, the narrow case functions
+// and folded comparisons take its word for it and read no table; here the
+// tables are read to see that they agree.
+TEST_P(BlockEdges, LocaleThatSaysItCasesAsciiPlainlyHasPlainTables)
+{
+    if (std::string(GetParam()) == "tr_TR.UTF-8") {
+        EXPECT_FALSE(tnlang::strings::locale_cases_ascii_plainly());
+    }
+    if (!tnlang::strings::locale_cases_ascii_plainly())
+        return;
+    for (int c = 0; c < 128; ++c) {
+        EXPECT_EQ(std::toupper(c), c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c) << c;
+        EXPECT_EQ(std::tolower(c), c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) << c;
     }
 }
 
