@@ -27,6 +27,7 @@ namespace {
 
 namespace ref = tnlang::reference;
 using tnlang::testing::GuardedString;
+using tnlang::testing::Latin1Locale;
 using tnlang::testing::ScopedLocale;
 
 // Lengths and positions around the blocks of 16 bytes (4 wide units), the
@@ -114,7 +115,14 @@ class BlockEdges : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
-        locale_ = std::make_unique<ScopedLocale>(GetParam());
+        const auto& latin1 = Latin1Locale::get();
+        if (GetParam() == latin1.locale().name) {
+            if (!latin1.available())
+                GTEST_SKIP() << "no Latin-1 locale: " << latin1.why_unavailable();
+            locale_ = std::make_unique<ScopedLocale>(latin1.locale().name, latin1.locale().locpath);
+        } else {
+            locale_ = std::make_unique<ScopedLocale>(GetParam());
+        }
         if (!locale_->active())
             GTEST_SKIP() << GetParam() << " is not installed (.ci/run generates it with localedef)";
     }
@@ -239,10 +247,11 @@ TEST_P(BlockEdges, NarrowFlipOfShortStringsMatchesTheRules)
 
 // Where the locale says it cases ASCII plainly, the narrow case functions
 // and folded comparisons take its word for it and read no table; here the
-// tables are read to see that they agree.
+// tables are read to see that they agree.  Turkish and Latin-1 do not say
+// so (Latin-1's tables are plain, which only the tables tell).
 TEST_P(BlockEdges, LocaleThatSaysItCasesAsciiPlainlyHasPlainTables)
 {
-    if (std::string(GetParam()) == "tr_TR.UTF-8") {
+    if (GetParam() == std::string("tr_TR.UTF-8") || GetParam() == Latin1Locale::get().locale().name) {
         EXPECT_FALSE(tnlang::strings::locale_cases_ascii_plainly());
     }
     if (!tnlang::strings::locale_cases_ascii_plainly())
@@ -421,6 +430,7 @@ std::string locale_test_name(const ::testing::TestParamInfo<const char*>& locale
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, BlockEdges, ::testing::Values("C", "C.UTF-8", "tr_TR.UTF-8"), locale_test_name);
+INSTANTIATE_TEST_SUITE_P(Locales, BlockEdges, ::testing::Values("C", "C.UTF-8", "tr_TR.UTF-8", "fr_FR.ISO-8859-1"),
+                         locale_test_name);
 
 } // namespace
