@@ -21,6 +21,7 @@ using tnlang::strings::AsciiMemo;
 using tnlang::strings::CaseMapping;
 using tnlang::strings::code_of;
 using tnlang::strings::locale_cases_ascii_plainly;
+using tnlang::strings::maps_ascii_plainly;
 using tnlang::strings::NarrowCaseTable;
 namespace ascii = tnlang::strings::ascii;
 namespace blocks = tnlang::strings::blocks;
@@ -52,7 +53,7 @@ char* map_narrow_case(char* s, CaseMapping mapping)
         return s;
     char* const rest = s + head;
     const std::size_t length = std::strlen(rest);
-    if (!locale_cases_ascii_plainly() && !table.maps_ascii_plainly()) {
+    if (!maps_ascii_plainly(mapping)) {
         map_while_unterminated(rest, 0, length, map);
     } else if (mapping == CaseMapping::to_upper) {
         blocks::map_idempotent(rest, length, blocks::ascii_upper, blocks::upper_byte);

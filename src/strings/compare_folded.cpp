@@ -17,7 +17,7 @@
 namespace {
 
 using tnlang::strings::CaseMapping;
-using tnlang::strings::locale_cases_ascii_plainly;
+using tnlang::strings::maps_ascii_plainly;
 using tnlang::strings::NarrowCaseTable;
 using tnlang::strings::no_limit;
 using tnlang::strings::first_folded_difference;
@@ -54,14 +54,6 @@ bool fold_apart(char x, char y, const NarrowCaseTable& upper)
     return (x | y) < 0 || upper.map(x) != upper.map(y);
 }
 
-// Whether the locale's upper-case mapping folds ASCII plainly, so that runs
-// compare a block at a time.  Where the locale says so itself, no table is
-// fetched.
-bool folds_ascii_plainly()
-{
-    return locale_cases_ascii_plainly() || NarrowCaseTable(CaseMapping::to_upper).maps_ascii_plainly();
-}
-
 // Narrow strings ending within [0, limit): the bytes that both may be read
 // for, up to and including the first terminator, at most limit.
 std::size_t readable_span(const char* a, const char* b, std::size_t limit)
@@ -78,7 +70,7 @@ std::size_t readable_span(const char* a, const char* b, std::size_t limit)
 // bytes need no folding.
 int compare_locale_folded(const char* a, const char* b, std::size_t limit)
 {
-    if (!folds_ascii_plainly()) {
+    if (!maps_ascii_plainly(CaseMapping::to_upper)) {
         const NarrowCaseTable upper(CaseMapping::to_upper);
         for (std::size_t i = 0; i < limit; ++i) {
             const char x = a[i];
@@ -116,7 +108,7 @@ unsigned short prefixes_match(const char* a, const char* b, unsigned int n)
 {
     if (a == nullptr || b == nullptr || n == 0)
         return 0;
-    if (!folds_ascii_plainly()) {
+    if (!maps_ascii_plainly(CaseMapping::to_upper)) {
         const NarrowCaseTable upper(CaseMapping::to_upper);
         for (unsigned int i = 0; i < n; ++i) {
             const char x = a[i];

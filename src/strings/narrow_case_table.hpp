@@ -72,6 +72,13 @@ private:
     const std::int32_t* plain_;
 };
 
+// True when the current locale's mapping takes the codes 0..127 as plain
+// ASCII does: from the locale's word where it gives it, else from the table.
+inline bool maps_ascii_plainly(CaseMapping mapping)
+{
+    return locale_cases_ascii_plainly() || NarrowCaseTable(mapping).maps_ascii_plainly();
+}
+
 } // namespace tnlang::strings
 
 #endif
