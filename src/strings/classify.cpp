@@ -3,6 +3,7 @@
 #include "tnlangJP.h"
 
 #include <cstring>
+#include <cwchar>
 #include <cwctype>
 
 #include "strings/ascii_blocks.hpp"
@@ -81,9 +82,16 @@ extern "C" unsigned short st_isdigit(const char* s) TNLANG_NOEXCEPT
     return s != nullptr && s[std::strspn(s, "0123456789")] == '\0';
 }
 
+// Measured first with wcslen, whose wide vectors outrun a test a unit,
+// then tested four units a block within that length.
 extern "C" unsigned short st_wisdigit(const wchar_t* s) TNLANG_NOEXCEPT
 {
-    return only_digits(s);
+    if (s == nullptr)
+        return 0;
+    const std::size_t length = std::wcslen(s);
+    if (length < blocks::wide_per_block)
+        return only_digits(s);
+    return blocks::all_units_in_set(s, length, [](__m128i v) { return blocks::units_within<'0', '9'>(v); });
 }
 
 // Measured first, then tested 64 bytes a step within that length, where

@@ -362,6 +362,26 @@ TEST(BlockScans, IsNumberTestsEveryByteUpToTheTerminator)
     }
 }
 
+// Units whose low byte is a digit, or that lie just outside '0'..'9' as
+// unsigned or as signed values, fail wherever they stand.
+TEST(BlockScans, WideIsDigitTestsEveryUnitUpToTheTerminator)
+{
+    for (const std::size_t length : lengths) {
+        std::wstring digits;
+        for (std::size_t i = 0; i < length; ++i)
+            digits.push_back(static_cast<wchar_t>(L'0' + i % 10));
+        ASSERT_EQ(st_wisdigit(GuardedString<wchar_t>(digits).get()), 1) << length;
+        for (const std::size_t at : positions(length)) {
+            for (const std::uint32_t unit : {0x2Fu, 0x3Au, 0u, 0x130u, 0x139u, 0x10030u, 0xFF10u, 0x660u,
+                                             0x80000030u, 0xFFFFFFFFu, 0x7FFFFFFFu}) {
+                Guarded<wchar_t> g(with(digits, at, unit));
+                const unsigned short expected = g.text.find_first_not_of(L"0123456789") == std::wstring::npos;
+                ASSERT_EQ(st_wisdigit(g.get()), expected) << "length " << length << " at " << at << " unit " << unit;
+            }
+        }
+    }
+}
+
 // The tokens and the state the split leaves, against the C library's wcstok.
 std::vector<std::wstring> tokens_of(std::wstring text, const wchar_t* delim, bool ours)
 {
