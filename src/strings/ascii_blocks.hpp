@@ -7,7 +7,6 @@
 
 #include <emmintrin.h>
 
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -33,6 +32,14 @@ template <char first, char last> __m128i bytes_within(__m128i v)
 {
     const __m128i shifted = _mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(0x80 - first)));
     return _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(-128 + (last - first) + 1)));
+}
+
+// All ones in each 32-bit unit from first to last, compared as unsigned
+// values; shifted so that the range starts at INT_MIN, as above.
+template <std::uint32_t first, std::uint32_t last> __m128i units_within(__m128i v)
+{
+    const __m128i shifted = _mm_add_epi32(v, _mm_set1_epi32(static_cast<int>(0x80000000u - first)));
+    return _mm_cmplt_epi32(shifted, _mm_set1_epi32(static_cast<int>(0x80000000u + (last - first) + 1)));
 }
 
 inline __m128i case_bit()
@@ -169,6 +176,14 @@ template <class BlockTest> bool all_bytes_in_set(const char* s, std::size_t n, B
     return at == n || _mm_movemask_epi8(in_set(load(s + n - bytes_per_block))) == 0xFFFF;
 }
 
+// all_bytes_in_set() over n wide units, n of a block (4 units) or more:
+// in_set(block) gives all ones in each unit it accepts.  Every block, the
+// last one that overlaps the one before too, starts at a unit.
+template <class BlockTest> bool all_units_in_set(const wchar_t* s, std::size_t n, BlockTest in_set)
+{
+    return all_bytes_in_set(reinterpret_cast<const char*>(s), n * sizeof(wchar_t), in_set);
+}
+
 // Applies an idempotent mapping (block and byte forms) to s[0, n) in place;
 // the last block may overlap the one before, which maps the overlapped
 // bytes a second time.
@@ -222,10 +237,7 @@ inline void flip_ascii(char* s, std::size_t n)
 // change: a text already in upper case is only read.
 inline void upper_ascii_wide(wchar_t* s, std::size_t n)
 {
-    const auto lower_letters = [](__m128i v) {
-        const __m128i shifted = _mm_add_epi32(v, _mm_set1_epi32(static_cast<int>(0x80000000u - 'a')));
-        return _mm_cmplt_epi32(shifted, _mm_set1_epi32(INT_MIN + 26));
-    };
+    const auto lower_letters = [](__m128i v) { return units_within<'a', 'z'>(v); };
     const auto map = [&](__m128i v) { return _mm_sub_epi32(v, _mm_and_si128(lower_letters(v), _mm_set1_epi32(0x20))); };
     if (n < wide_per_block) {
         for (std::size_t i = 0; i < n; ++i)

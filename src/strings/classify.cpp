@@ -3,9 +3,11 @@
 #include "tnlangJP.h"
 
 #include <cstring>
+#include <cwchar>
 #include <cwctype>
 
 #include "strings/ascii_blocks.hpp"
+#include "strings/bounded_length.hpp"
 #include "strings/char_class.hpp"
 
 namespace ts = tnlang::strings;
@@ -81,9 +83,24 @@ extern "C" unsigned short st_isdigit(const char* s) TNLANG_NOEXCEPT
     return s != nullptr && s[std::strspn(s, "0123456789")] == '\0';
 }
 
+// Measured a stretch at a time with wcsnlen, whose wide vectors outrun a
+// test a unit, and each stretch tested four units a block.  The stretches
+// double from 64 units on: a string that fails at unit k is measured no
+// further than about 2k + 64 units, and a long one takes few calls.
 extern "C" unsigned short st_wisdigit(const wchar_t* s) TNLANG_NOEXCEPT
 {
-    return only_digits(s);
+    if (s == nullptr)
+        return 0;
+    for (std::size_t stretch = 64;; stretch *= 2) {
+        const std::size_t length = ts::bounded_length(s, stretch);
+        if (length < blocks::wide_per_block)
+            return only_digits(s);
+        if (!blocks::all_units_in_set(s, length, [](__m128i v) { return blocks::units_within<'0', '9'>(v); }))
+            return 0;
+        if (length < stretch)
+            return 1;
+        s += stretch;
+    }
 }
 
 // Measured first, then tested 64 bytes a step within that length, where

@@ -25,8 +25,12 @@ template <class Unit> int trim_into(Unit ch, Unit* dst, const Unit* src, int fla
     using traits = std::char_traits<Unit>;
     const Unit* first = src;
     const Unit* last = src + traits::length(src);
-    if (flags & trim_front)
-        first = std::find_if(first, last, [ch](Unit c) { return c != ch; });
+    // Both runs are walked a unit at a time: they are mostly short, and
+    // std::find_if's unrolled walk costs more to set up than they take.
+    if (flags & trim_front) {
+        while (first != last && *first == ch)
+            ++first;
+    }
     if (flags & trim_back) {
         while (last != first && last[-1] == ch)
             --last;

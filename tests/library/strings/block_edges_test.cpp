@@ -14,6 +14,7 @@
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <iterator>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -386,6 +387,34 @@ TEST(BlockScans, IsNumberTestsEveryByteUpToTheTerminator)
                 Guarded<char> g(s);
                 const unsigned short expected = g.text.find_first_not_of("0123456789-") == std::string::npos;
                 ASSERT_EQ(st_isnumber(g.get()), expected) << "length " << length << " at " << at << " unit " << int(unit);
+            }
+        }
+    }
+}
+
+// Units whose low byte is a digit, or that lie just outside '0'..'9' as
+// unsigned or as signed values, fail wherever they stand: around the
+// blocks and around the ends of the stretches measured one after another
+// (64, 128, 256 ... units long).
+TEST(BlockScans, WideIsDigitTestsEveryUnitUpToTheTerminator)
+{
+    std::vector<std::size_t> wide_lengths(std::begin(lengths), std::end(lengths));
+    wide_lengths.insert(wide_lengths.end(), {192, 193, 195, 448, 449, 451, 1000});
+    for (const std::size_t length : wide_lengths) {
+        std::wstring digits;
+        for (std::size_t i = 0; i < length; ++i)
+            digits.push_back(static_cast<wchar_t>(L'0' + i % 10));
+        ASSERT_EQ(st_wisdigit(GuardedString<wchar_t>(digits).get()), 1) << length;
+        std::vector<std::size_t> at_list = positions(length);
+        for (const std::size_t at : {191, 192, 193, 447, 448, 449})
+            if (at < length)
+                at_list.push_back(at);
+        for (const std::size_t at : at_list) {
+            for (const std::uint32_t unit : {0x2Fu, 0x3Au, 0u, 0x130u, 0x139u, 0x10030u, 0xFF10u, 0x660u,
+                                             0x80000030u, 0xFFFFFFFFu, 0x7FFFFFFFu}) {
+                Guarded<wchar_t> g(with(digits, at, unit));
+                const unsigned short expected = g.text.find_first_not_of(L"0123456789") == std::wstring::npos;
+                ASSERT_EQ(st_wisdigit(g.get()), expected) << "length " << length << " at " << at << " unit " << unit;
             }
         }
     }
