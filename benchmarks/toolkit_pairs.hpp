@@ -86,6 +86,9 @@ void rows(const std::string& entry, const std::string& peer, double goal_short, 
         const double goal = units <= 10 ? goal_short : goal_long;
         benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
             Texts& t = texts(units);
+            // Each row starts from the texts as made: an in-place row run
+            // after another would otherwise see what that one left.
+            refill_edits(t);
             auto [ours, theirs] = make(t);
             run_paired(state, units, goal, ours, theirs);
         })->MinTime(0.1);

@@ -68,14 +68,19 @@ Texts make(std::size_t units)
     t.wide_padded = L"  " + t.wide + L"  ";
     t.wide_work.resize(t.wide_tokens.size() + 1);
     t.utf8 = utf8_of(t.wide);
-    t.edit.assign(t.narrow.c_str(), t.narrow.c_str() + t.narrow.size() + 1);
-    t.wide_edit.assign(t.wide.c_str(), t.wide.c_str() + t.wide.size() + 1);
+    refill_edits(t);
     t.narrow_out.resize(t.utf8.size() + 1);
     t.wide_out.resize(t.wide.size() + 1);
     return t;
 }
 
 } // namespace
+
+void refill_edits(Texts& t)
+{
+    t.edit.assign(t.narrow.c_str(), t.narrow.c_str() + t.narrow.size() + 1);
+    t.wide_edit.assign(t.wide.c_str(), t.wide.c_str() + t.wide.size() + 1);
+}
 
 Texts& texts(std::size_t units)
 {

@@ -43,6 +43,10 @@ struct Texts {
 // The texts of `units` units; made once per length.
 Texts& texts(std::size_t units);
 
+// edit and wide_edit set back to copies of narrow and wide, whatever the
+// rows before wrote into them.
+void refill_edits(Texts& t);
+
 } // namespace tnlang::bench
 
 #endif
