@@ -108,12 +108,43 @@ TYPED_TEST(Layout, CenterPutsTheMarginFromTheEvenLengthAndWholeSize)
     }
 }
 
+struct LongCenterCase {
+    std::size_t length; // units of text
+    unsigned int size;
+    std::size_t margin; // spaces before the text, worked out by hand
+};
+
+// Fields of 128 units and more are written in another order than shorter
+// ones; both sides of that length, and texts that fill or overflow them.
+TYPED_TEST(Layout, CenterLongFieldsAtEveryMargin)
+{
+    using Unit = TypeParam;
+    const LongCenterCase cases[] = {
+        {10, 128, 59}, {10, 129, 59}, {11, 129, 58}, {0, 130, 65}, {127, 129, 0},
+        {128, 129, 0}, {129, 129, 0}, {300, 200, 0}, {1, 400, 199}, {398, 400, 1},
+    };
+    for (const auto& c : cases) {
+        std::basic_string<Unit> text_units;
+        for (std::size_t i = 0; i < c.length; ++i)
+            text_units.push_back(Unit('a' + i % 26));
+        GuardedString<Unit> src(text_units);
+        Guarded<Unit> dst(c.size);
+        dst.fill(Unit('#'));
+        std::basic_string<Unit> expected(c.margin, Unit(' '));
+        expected += text_units.substr(0, c.size - 1 - c.margin);
+        expected.resize(c.size - 1, Unit(' '));
+        expected.push_back(Unit(0));
+        EXPECT_EQ(center_of(dst.data(), src.get(), c.size), dst.data());
+        EXPECT_EQ(whole(dst), expected) << c.length << " units, size " << c.size;
+    }
+}
+
 // Only the first size units of src decide the field: a src with no NUL
 // among them is cut, and nothing of it beyond them is read.
 TYPED_TEST(Layout, CenterReadsNoFurtherThanTheSize)
 {
     using Unit = TypeParam;
-    for (unsigned int size : {1u, 2u, 5u, 8u}) {
+    for (unsigned int size : {1u, 2u, 5u, 8u, 128u, 129u, 200u}) {
         Guarded<Unit> src(size);
         src.fill(Unit('a'));
         Guarded<Unit> dst(size);
