@@ -134,8 +134,9 @@ def plot_toolkit(rows, path):
     ax.set_xscale("log")
     ax.set_xlabel("module time / peer time, median of paired runs (below 1: the module is faster)")
     ax.grid(True, axis="x", which="both", linewidth=0.3)
-    ax.legend(loc="lower left", bbox_to_anchor=(0, 1.0), ncol=3, frameon=False)
-    fig.suptitle("The string toolkit and the conversions against their peers")
+    # The class tests, below 1 at every size, leave the right free there.
+    ax.legend(loc="center right", bbox_to_anchor=(1, 0.655))
+    ax.set_title("The string toolkit and the conversions against their peers")
     fig.tight_layout()
     fig.savefig(path, metadata={"Date": None})
     plt.close(fig)
@@ -190,7 +191,7 @@ def scaling_table(rows):
 
 
 def toolkit_table(rows, conversions):
-    lines = ["| Entry | Peer | 10 units | 100 units | 1000 units | Goal: 10 / 100, 1000 |", "|---|---|---:|---:|---:|---|"]
+    lines = ["| Entry | Peer | 10 units | 100 units | 1000 units | Goal, at most: 10 / 100, 1000 |", "|---|---|---:|---:|---:|---|"]
     for name, (peer, sizes) in toolkit_rows(rows, conversions).items():
         cells, goals, missed = [], [], []
         for units in TOOLKIT_SIZES:
@@ -199,14 +200,18 @@ def toolkit_table(rows, conversions):
                 cells.append("")
                 continue
             r, goal = ratio(row), row.get("goal", 0)
+            # A ratio above its goal in bold.
             cells.append(f"{r:.2f}" if not goal or r <= goal else f"**{r:.2f}**")
             if goal and r > goal:
                 missed.append(str(units))
             goals.append(goal)
         short = f"{goals[0]:.2f}" if goals and goals[0] else "none"
         long = f"{goals[-1]:.2f}" if goals and goals[-1] else "none"
-        verdict = "" if not any(goals) else (": met" if not missed else f": NOT met at {', '.join(missed)}")
-        lines.append(f"| `{name}` | {peer} | " + " | ".join(cells) + f" | at most {short} / {long}{verdict} |".replace("at most none / none", "none").replace("at most none", "none"))
+        if not any(goals):
+            goal = "none"
+        else:
+            goal = f"{short} / {long}: " + ("met" if not missed else f"NOT met at {', '.join(missed)}")
+        lines.append(f"| `{name}` | {peer} | " + " | ".join(cells) + f" | {goal} |")
     return lines
 
 
