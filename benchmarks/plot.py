@@ -24,7 +24,8 @@ import matplotlib
 
 matplotlib.use("svg")
 matplotlib.rcParams["svg.hashsalt"] = "tnlang-benchmarks"
-matplotlib.rcParams["svg.fonttype"] = "path"
+# Text stays text (the reader's fonts draw it): smaller files, readable diffs.
+matplotlib.rcParams["svg.fonttype"] = "none"
 matplotlib.rcParams["font.size"] = 9
 import matplotlib.pyplot as plt  # noqa: E402
 
