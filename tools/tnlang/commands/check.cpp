@@ -81,13 +81,16 @@ void check_records(const Catalogue& catalogue, tools::catalog::Language language
     for (auto& problem : tools::catalog::check_catalogue(texts, compiled_contract(),
                                                          tools::catalog::Coverage::whole, language)) {
         const long label = problem.label;
-        if (problem.warning) {
+        switch (problem.kind) {
+        case tools::catalog::ProblemKind::warning:
             warnings.push_back(tools::catalog::about_label(label, "warning: " + problem.what));
-        } else if (problem.what == tools::catalog::outside_labels()) {
+            break;
+        case tools::catalog::ProblemKind::outside_labels:
             undelivered.insert(problem.place);
             by_record.emplace_hint(by_record.lower_bound(problem.place), problem.place,
                                    std::pair{whole_catalogue, tools::catalog::about_label(label, problem.what)});
-        } else if (problem.what == tools::catalog::given_twice) {
+            break;
+        case tools::catalog::ProblemKind::given_twice:
             undelivered.insert(problem.place);
             by_record.emplace_hint(
                 by_record.lower_bound(problem.place), problem.place,
@@ -95,10 +98,13 @@ void check_records(const Catalogue& catalogue, tools::catalog::Language language
                                      label, problem.what + std::string(" (TarnText records ") +
                                                 std::to_string(problem.first_place) + " and " +
                                                 std::to_string(problem.place) + ")")});
-        } else if (problem.what == tools::catalog::has_no_text) {
+            break;
+        case tools::catalog::ProblemKind::never_given:
             never_given.push_back(std::move(problem));
-        } else {
+            break;
+        case tools::catalog::ProblemKind::text:
             of_texts.push_back(std::move(problem));
+            break;
         }
     }
     for (const auto& [index, problem] : by_record)
