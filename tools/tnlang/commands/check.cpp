@@ -9,6 +9,7 @@
 #include "catalog/check/catalogue_check.hpp"
 #include "catalog/formats/escape.hpp"
 #include "catalog/check/labels.hpp"
+#include "catalog/check/text_rules.hpp"
 #include "tnlang/commands/commands.hpp"
 #include "tnlang/commands/language.hpp"
 #include "tnlang/module/catalogue.hpp"
@@ -117,6 +118,21 @@ void check_records(const Catalogue& catalogue, tools::catalog::Language language
             problems.add_for(problem.label, problem.what);
 }
 
+// "; 72 texts are <missing>": how much of the catalogue the module delivers
+// as its marker of an untranslated text.  The texts empty in every
+// language are no translation to make, and count as neither.
+std::string missing_count(const Catalogue& catalogue)
+{
+    const auto missing = std::count_if(catalogue.texts.begin(), catalogue.texts.end(),
+                                       [](const auto& text) {
+                                           return text.second == tools::catalog::missing_text;
+                                       });
+    if (missing == 0)
+        return "; no text is " + std::string(tools::catalog::missing_text);
+    return "; " + std::to_string(missing) + (missing == 1 ? " text is " : " texts are ") +
+           std::string(tools::catalog::missing_text);
+}
+
 } // namespace
 
 void validate_check(const Invocation& invocation)
@@ -140,7 +156,7 @@ int run_check(const Invocation& invocation, std::ostream& out)
         out << warning << '\n';
     if (problems.empty()) {
         out << "ok: " << label_count << " labels, each once, and every text carries the "
-            << "directives that the host passes\n";
+            << "directives that the host passes" << missing_count(catalogue) << '\n';
         return 0;
     }
     problems.print(out);
