@@ -426,6 +426,45 @@ TEST(PoImport, WarnsOfATranslationOfAnOlderText)
                   "an older text (msgmerge the file with a new template)");
 }
 
+// msgmerge moves a translation whose text left the template into an
+// obsolete entry, which import leaves out: each label that is left without
+// its translation for it is named.
+TEST(PoImport, WarnsOfATranslationLeftOnlyInAnObsoleteEntry)
+{
+    const std::string obsolete = "\n#~ msgctxt \"130\"\n#~ msgid \"트랙 %d는 짧습니다.\"\n#~ msgstr \"트랙 %d\"\n";
+    const std::string warning =
+        ": label 130: warning: a translation stands only in this obsolete (#~) entry, which is not "
+        "imported: if it still fits the label's current text, move it into the label's entry\n";
+    const struct {
+        const char* name;
+        std::string entries; // after every label's but 130's
+        int obsolete_line;  // of the obsolete msgctxt after entries; 0: no warning
+        const char* text;   // what 130 gets
+    } rows[] = {
+        {"untranslated", "\nmsgctxt \"130\"\n@MSGID@\nmsgstr \"\"\n" + obsolete, 6, "<missing>"},
+        {"no live entry", obsolete, 2, "<missing>"},
+        {"fuzzy keeps its own", "\n#, fuzzy\nmsgctxt \"130\"\n@MSGID@\nmsgstr \"트랙\"\n" + obsolete, 0,
+         "<missing>"},
+        {"translated", "\nmsgctxt \"130\"\n@MSGID@\nmsgstr \"트랙 %d\\n짧음\"\n" + obsolete, 0,
+         "트랙 %d\n짧음"},
+        {"obsolete and untranslated", "\n#~ msgctxt \"130\"\n#~ msgid \"x\"\n#~ msgstr \"\"\n", 0,
+         "<missing>"},
+    };
+    for (const auto& row : rows) {
+        const TemporaryFile po("obsolete.po", po_with(row.entries, 130, 130));
+        const Imported result = imported(po);
+        ASSERT_EQ(result.status, 0) << row.name << ": " << result.errors;
+        const std::string first = result.errors.substr(0, result.errors.find('\n') + 1);
+        if (row.obsolete_line == 0)
+            EXPECT_EQ(first.find("warning"), std::string::npos) << row.name << ": " << result.errors;
+        else
+            EXPECT_EQ(first, po.path() + ":" +
+                                 std::to_string(lines_before_entries(130, "") + row.obsolete_line) + warning)
+                << row.name;
+        EXPECT_EQ(imported_text(result.out, 130), row.text) << row.name;
+    }
+}
+
 std::string file_bytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "catalog/check/catalogue_check.hpp"
@@ -204,6 +205,26 @@ private:
         // A label the file has no entry for, as msgattrib --translated
         // leaves a file, is untranslated.
         take_never_given(never_given);
+        warn_of_obsolete(file.obsolete);
+    }
+
+    // After a source update, msgmerge moves a translation whose text left
+    // the template into an obsolete entry, and the label comes out
+    // untranslated: named once for each label left so.
+    void warn_of_obsolete(const std::vector<PoEntry>& obsolete)
+    {
+        std::set<long> named;
+        for (const auto& entry : obsolete) {
+            const auto label = label_number(entry);
+            if (!label || !tools::catalog::is_catalogue_label(*label) || !entry.translation ||
+                entry.translation->empty() || translated_.count(*label) != 0 ||
+                has_empty_source(*label, nullptr) || !named.insert(*label).second)
+                continue;
+            diagnostics_.warning(path_, entry.context_line, *label,
+                                 "a translation stands only in this obsolete (#~) entry, which is "
+                                 "not imported: if it still fits the label's current text, move it "
+                                 "into the label's entry");
+        }
     }
 
     // An entry's place in the check: its index in taken_, from 1.
@@ -361,6 +382,8 @@ private:
             return;
         }
         const std::string& text = *entry.translation;
+        if (!text.empty())
+            translated_.insert(label);
         if (taken.from != TextFrom::translation) {
             ++(text.empty() ? statistics_.untranslated : statistics_.fuzzy);
             if (taken.from == TextFrom::source)
@@ -415,6 +438,7 @@ private:
     std::vector<Taken> taken_;                    // the entries but the header, in file order
     std::map<int, std::vector<Problem>> checked_; // the check's problems by place
     std::map<long, std::string> texts_;
+    std::set<long> translated_; // the labels whose entries hold a translation, fuzzy or not
     Statistics statistics_;
     tools::catalog::Language language_ = tools::catalog::language_of_code(build_language());
     // The current texts are the build's source, which is the PO's msgid
