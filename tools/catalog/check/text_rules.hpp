@@ -10,17 +10,9 @@
 
 #include "catalog/check/language.hpp"
 #include "catalog/formats/contract.hpp"
+#include "message/delivery.hpp"
 
 namespace tnlang::tools::catalog {
-
-// What retrieval delivers of a valid UTF-8 text: the characters wholly
-// inside its first input_bytes bytes, at most max_units of them.
-struct Delivery {
-    std::size_t bytes; // the length of the delivered prefix of the text
-    std::size_t units; // the characters in it
-    bool whole;        // the prefix is the whole text
-};
-Delivery delivery_of(std::string_view text);
 
 // The module's marker for a label that has no text in its language.  It
 // takes no argument, so the host's arguments for the label go unused: it
