@@ -139,11 +139,14 @@ TEST(PoImport, GivesTheMissingMarkerForEveryUntranslatedText)
 // no module could be built before every text with directives is done.
 TEST(PoImport, TheMissingMarkerIsASoundTextForEveryLabel)
 {
-    const auto& contract = compiled_contract();
+    const auto problems = [](long label, std::string_view text) {
+        return tnlang::tools::catalog::text_problems(label, text, tnlang::tools::catalog::directives_of(text),
+                                                     compiled_contract());
+    };
     for (const long label : {130L, 1262L, 898L, 2L})
-        EXPECT_TRUE(tnlang::tools::catalog::text_problems(label, "<missing>", contract).empty()) << label;
-    EXPECT_FALSE(tnlang::tools::catalog::text_problems(130, "<missing>.", contract).empty());
-    EXPECT_FALSE(tnlang::tools::catalog::text_problems(130, "<Missing>", contract).empty());
+        EXPECT_TRUE(problems(label, "<missing>").empty()) << label;
+    EXPECT_FALSE(problems(130, "<missing>.").empty());
+    EXPECT_FALSE(problems(130, "<Missing>").empty());
 }
 
 // A PO file with an entry for every label from 0 to 1514 outside skip,

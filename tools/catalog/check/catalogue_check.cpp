@@ -25,10 +25,11 @@ std::vector<Problem> check_catalogue(const std::vector<PlacedText>& texts,
         case LabelCoverage::Use::first:
             break;
         }
-        for (auto& what : text_problems(label, text, contract, language))
+        const Directives found = directives_of(text);
+        for (auto& what : text_problems(label, text, found, contract, language))
             problems.push_back({label, place, 0, ProblemKind::text, std::move(what)});
         if (is_catalogue_label(label) && text != missing_text)
-            for (auto& what : directive_warnings(text, contract.of(label), language))
+            for (auto& what : directive_warnings(text, found, contract.of(label), language))
                 problems.push_back({label, place, 0, ProblemKind::warning, std::move(what)});
     }
     if (wanted == Coverage::whole)

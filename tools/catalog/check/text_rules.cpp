@@ -84,7 +84,7 @@ std::string control_problem(char32_t c, const std::string& where)
            ")" + where + ": a text may hold no control but the newline and the tab";
 }
 
-std::vector<std::string> text_problems(long label, std::string_view text,
+std::vector<std::string> text_problems(long label, std::string_view text, const Directives& found,
                                        const Contract& contract, Language language)
 {
     std::vector<std::string> problems;
@@ -108,7 +108,7 @@ std::vector<std::string> text_problems(long label, std::string_view text,
             problems.push_back(control_problem(c));
         }
     const LabelContract& expected = contract.of(label);
-    if (auto problem = directive_problem(text, expected, language))
+    if (auto problem = directive_problem(found, expected, language))
         problems.push_back(std::move(*problem));
     const message::Delivery delivery = message::delivery_of(text);
     if (!delivery.whole && !expected.delivered_cut)

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/check/directives.hpp"
 #include "catalog/check/language.hpp"
 #include "catalog/formats/contract.hpp"
 #include "message/delivery.hpp"
@@ -39,7 +40,8 @@ std::string control_problem(char32_t c, const std::string& where = "");
 // (directive_problem; missing_text fits every label), or
 // a length that retrieval would cut where the contract does not allow it.
 // None for a sound text.
-std::vector<std::string> text_problems(long label, std::string_view text,
+// found holds the text's directives, as directives_of() reads them.
+std::vector<std::string> text_problems(long label, std::string_view text, const Directives& found,
                                        const Contract& contract,
                                        Language language = Language::japanese);
 
