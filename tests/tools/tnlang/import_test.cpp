@@ -256,6 +256,16 @@ TEST(PoImport, RefusesWhatTheBuildWouldAndSaysWhereAndWhy)
          {"+4: expected a keyword (msgctxt, msgid, msgstr), a quoted string or a comment"}},
         {"a string that is no PO string", "\nmsgid x\nmsgstr \"\"\n", 0, -1,
          {"+2: expected a quoted string"}},
+        // Each entry's problems in file order, its own and the check's.
+        {"several entries",
+         "\nmsgctxt \"2\"\n@MSGID@\nmsgstr \"%s\"\n\nmsgid \"x\"\nmsgstr \"\"\n"
+         "\nmsgctxt \"130\"\n@MSGID@\nmsgstr \"트랙\\n\"\n\nmsgctxt \"2\"\n@MSGID@\nmsgstr \"\"\n",
+         2, 130,
+         {"+4: label 2: the text carries %s but the host passes none",
+          "+6: an entry without msgctxt: each entry names its label in msgctxt",
+          "+11: label 130: the msgid does not end with \\n but the msgstr does",
+          "+11: label 130: the text carries none but the host passes %d",
+          "+13: label 2: given twice", "+2: label 2: first given here"}},
     };
     for (const auto& row : rows) {
         const std::string before = po_with("", row.skip_first, row.skip_last);
