@@ -13,7 +13,7 @@ extern const int record_count;
 
 // A label's text as the retrieval entries deliver it: converted to wide
 // units from at most its first TNLANG_TEXT_INPUT_BYTES bytes and cut to
-// TNLANG_TEXT_MAX_UNITS units.  It stands,
+// TNLANG_TEXT_MAX_UNITS units, as message/delivery.hpp decides.  It stands,
 // terminated, at delivered_units + offset.
 struct DeliveredText {
     std::uint32_t offset;

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "catalog/check/text_rules.hpp"
 #include "catalog/io/utf8.hpp"
+#include "message/delivery.hpp"
 
 namespace tnlang::tools::msggen {
 
@@ -39,7 +39,7 @@ std::string c_literal(const std::string& text)
 std::u32string delivered(const std::string& text)
 {
     return tools::catalog::decode_valid_utf8(
-        std::string_view(text).substr(0, tools::catalog::delivery_of(text).bytes));
+        std::string_view(text).substr(0, tnlang::message::delivery_of(text).bytes));
 }
 
 // A file name in a // comment, where a line break would end the comment.

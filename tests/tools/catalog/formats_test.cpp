@@ -210,6 +210,17 @@ TEST(PoReader, ReadsEntriesAsGettextsToolsWriteThem)
         "#~ msgid \"gone\"\n"
         "#~ msgstr \"weg\"\n"
         "\n"
+        "#, fuzzy\n"
+        "#~| msgid \"older\"\n"
+        "#~ msgctxt \"4\"\n"
+        "#~ msgid \"\"\n"
+        "#~ \"also \"\n"
+        "#~ \"gone\"\n"
+        "#~ msgstr \"auch\"\n"
+        "#~ msgctxt \"5\"\n"          // no blank line between two obsolete entries
+        "#~ msgid \"x\"\n"
+        "#~ what no tool writes\n"     // no problem: an obsolete entry is not imported
+        "#~ msgstr \"y\"\n"
         "msgid \"one\"\n"
         "msgid_plural \"many\"\n"
         "msgstr[0] \"x\"\n");
@@ -233,6 +244,19 @@ TEST(PoReader, ReadsEntriesAsGettextsToolsWriteThem)
     EXPECT_EQ(*file.entries[3].context, "2");
     EXPECT_EQ(*file.entries[3].translation, "");
     EXPECT_TRUE(file.entries[4].plural);
+    EXPECT_EQ(file.entries[4].line, 36);
+
+    // Obsolete entries apart, as they stand behind "#~".
+    ASSERT_EQ(file.obsolete.size(), 3u);
+    EXPECT_EQ(*file.obsolete[0].context, "3");
+    EXPECT_EQ(*file.obsolete[0].translation, "weg");
+    EXPECT_EQ(file.obsolete[0].line, 21);
+    EXPECT_EQ(*file.obsolete[1].context, "4");
+    EXPECT_EQ(file.obsolete[1].id, "also gone");
+    EXPECT_EQ(*file.obsolete[1].translation, "auch");
+    EXPECT_TRUE(file.obsolete[1].has_flag("fuzzy"));
+    EXPECT_EQ(*file.obsolete[2].context, "5");
+    EXPECT_TRUE(file.obsolete[2].broken);
 }
 
 TEST(PoReader, ReportsEachBadLineByNumber)

@@ -272,6 +272,39 @@ TEST(StyleRulesFile, NothingButCommentsIsNoRules)
     EXPECT_TRUE(tnlang::tools::catalog::parse_style_rules("", "x").empty());
     EXPECT_TRUE(tnlang::tools::catalog::parse_style_rules("# only\n\n[glossary]\n", "x").empty());
     EXPECT_FALSE(ja_rules().empty());
+    // Examples show rules and set none.
+    EXPECT_TRUE(tnlang::tools::catalog::parse_style_rules(
+                    "[examples]\nglossary \"a\" \"b\" why\n", "x")
+                    .empty());
+}
+
+TEST(StyleRulesFile, OneLineOfAnySectionIsARule)
+{
+    const char* const files[] = {
+        "[glossary]\n展開 抽出\n",
+        "[units]\n分\n",
+        "[counters]\n倍速\n",
+        "[full-width]\n! ！ sentence\n",
+        "[characters]\nU+FF61-U+FF9F half-width-kana full-width kana\n",
+        "[endings]\nstatement す\n",
+        "[endings]\nquestion か\n",
+        "[endings]\nprogress 中\n",
+        "[endings]\nnoun 中\n",
+        "[endings]\nheading ：\n",
+        "[hex]\nh\n",
+        "[placeholders]\ntight sentence\n",
+        "[particles]\nを\n",
+        "[colon]\n： :\n",
+        "[sentence-marks]\nend 。\n",
+        "[sentence-marks]\nnever 、 。\n",
+        "[quotes]\nuse 「 」\n",
+        "[quotes]\navoid ' '\n",
+        "[choices]\nprompt ください\n",
+        "[choices]\nmarks /\n",
+        "[exceptions]\n130 full-width a reason\n",
+    };
+    for (const char* text : files)
+        EXPECT_FALSE(tnlang::tools::catalog::parse_style_rules(text, "x").empty()) << text;
 }
 
 TEST(StyleRulesFile, AMistakeIsNamedWithItsLine)

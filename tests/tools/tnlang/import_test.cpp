@@ -139,11 +139,14 @@ TEST(PoImport, GivesTheMissingMarkerForEveryUntranslatedText)
 // no module could be built before every text with directives is done.
 TEST(PoImport, TheMissingMarkerIsASoundTextForEveryLabel)
 {
-    const auto& contract = compiled_contract();
+    const auto problems = [](long label, std::string_view text) {
+        return tnlang::tools::catalog::text_problems(label, text, tnlang::tools::catalog::directives_of(text),
+                                                     compiled_contract());
+    };
     for (const long label : {130L, 1262L, 898L, 2L})
-        EXPECT_TRUE(tnlang::tools::catalog::text_problems(label, "<missing>", contract).empty()) << label;
-    EXPECT_FALSE(tnlang::tools::catalog::text_problems(130, "<missing>.", contract).empty());
-    EXPECT_FALSE(tnlang::tools::catalog::text_problems(130, "<Missing>", contract).empty());
+        EXPECT_TRUE(problems(label, "<missing>").empty()) << label;
+    EXPECT_FALSE(problems(130, "<missing>.").empty());
+    EXPECT_FALSE(problems(130, "<Missing>").empty());
 }
 
 // A PO file with an entry for every label from 0 to 1514 outside skip,
@@ -253,6 +256,16 @@ TEST(PoImport, RefusesWhatTheBuildWouldAndSaysWhereAndWhy)
          {"+4: expected a keyword (msgctxt, msgid, msgstr), a quoted string or a comment"}},
         {"a string that is no PO string", "\nmsgid x\nmsgstr \"\"\n", 0, -1,
          {"+2: expected a quoted string"}},
+        // Each entry's problems in file order, its own and the check's.
+        {"several entries",
+         "\nmsgctxt \"2\"\n@MSGID@\nmsgstr \"%s\"\n\nmsgid \"x\"\nmsgstr \"\"\n"
+         "\nmsgctxt \"130\"\n@MSGID@\nmsgstr \"트랙\\n\"\n\nmsgctxt \"2\"\n@MSGID@\nmsgstr \"\"\n",
+         2, 130,
+         {"+4: label 2: the text carries %s but the host passes none",
+          "+6: an entry without msgctxt: each entry names its label in msgctxt",
+          "+11: label 130: the msgid does not end with \\n but the msgstr does",
+          "+11: label 130: the text carries none but the host passes %d",
+          "+13: label 2: given twice", "+2: label 2: first given here"}},
     };
     for (const auto& row : rows) {
         const std::string before = po_with("", row.skip_first, row.skip_last);
@@ -424,6 +437,45 @@ TEST(PoImport, WarnsOfATranslationOfAnOlderText)
               po.path() + ":" + std::to_string(lines_before_entries(130, "") + 2) +
                   ": label 130: warning: the msgid is not the label's current text: this translates "
                   "an older text (msgmerge the file with a new template)");
+}
+
+// msgmerge moves a translation whose text left the template into an
+// obsolete entry, which import leaves out: each label that is left without
+// its translation for it is named.
+TEST(PoImport, WarnsOfATranslationLeftOnlyInAnObsoleteEntry)
+{
+    const std::string obsolete = "\n#~ msgctxt \"130\"\n#~ msgid \"트랙 %d는 짧습니다.\"\n#~ msgstr \"트랙 %d\"\n";
+    const std::string warning =
+        ": label 130: warning: a translation stands only in this obsolete (#~) entry, which is not "
+        "imported: if it still fits the label's current text, move it into the label's entry\n";
+    const struct {
+        const char* name;
+        std::string entries; // after every label's but 130's
+        int obsolete_line;  // of the obsolete msgctxt after entries; 0: no warning
+        const char* text;   // what 130 gets
+    } rows[] = {
+        {"untranslated", "\nmsgctxt \"130\"\n@MSGID@\nmsgstr \"\"\n" + obsolete, 6, "<missing>"},
+        {"no live entry", obsolete, 2, "<missing>"},
+        {"fuzzy keeps its own", "\n#, fuzzy\nmsgctxt \"130\"\n@MSGID@\nmsgstr \"트랙\"\n" + obsolete, 0,
+         "<missing>"},
+        {"translated", "\nmsgctxt \"130\"\n@MSGID@\nmsgstr \"트랙 %d\\n짧음\"\n" + obsolete, 0,
+         "트랙 %d\n짧음"},
+        {"obsolete and untranslated", "\n#~ msgctxt \"130\"\n#~ msgid \"x\"\n#~ msgstr \"\"\n", 0,
+         "<missing>"},
+    };
+    for (const auto& row : rows) {
+        const TemporaryFile po("obsolete.po", po_with(row.entries, 130, 130));
+        const Imported result = imported(po);
+        ASSERT_EQ(result.status, 0) << row.name << ": " << result.errors;
+        const std::string first = result.errors.substr(0, result.errors.find('\n') + 1);
+        if (row.obsolete_line == 0)
+            EXPECT_EQ(first.find("warning"), std::string::npos) << row.name << ": " << result.errors;
+        else
+            EXPECT_EQ(first, po.path() + ":" +
+                                 std::to_string(lines_before_entries(130, "") + row.obsolete_line) + warning)
+                << row.name;
+        EXPECT_EQ(imported_text(result.out, 130), row.text) << row.name;
+    }
 }
 
 std::string file_bytes(const std::string& path)

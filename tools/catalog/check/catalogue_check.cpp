@@ -16,29 +16,31 @@ std::vector<Problem> check_catalogue(const std::vector<PlacedText>& texts,
     for (const auto& [label, text, place] : texts) {
         switch (coverage.add(label, place)) {
         case LabelCoverage::Use::outside:
-            problems.push_back({label, place, 0, outside_labels()});
+            problems.push_back({label, place, 0, ProblemKind::outside_labels, outside_labels()});
             break;
         case LabelCoverage::Use::repeated:
-            problems.push_back({label, place, *coverage.first_place(label), given_twice});
+            problems.push_back({label, place, *coverage.first_place(label), ProblemKind::given_twice,
+                                "given twice"});
             break;
         case LabelCoverage::Use::first:
             break;
         }
-        for (auto& what : text_problems(label, text, contract, language))
-            problems.push_back({label, place, 0, std::move(what)});
+        const Directives found = directives_of(text);
+        for (auto& what : text_problems(label, text, found, contract, language))
+            problems.push_back({label, place, 0, ProblemKind::text, std::move(what)});
         if (is_catalogue_label(label) && text != missing_text)
-            for (auto& what : directive_warnings(text, contract.of(label), language))
-                problems.push_back({label, place, 0, std::move(what), true});
+            for (auto& what : directive_warnings(text, found, contract.of(label), language))
+                problems.push_back({label, place, 0, ProblemKind::warning, std::move(what)});
     }
     if (wanted == Coverage::whole)
         for (const long label : coverage.missing())
-            problems.push_back({label, 0, 0, has_no_text});
+            problems.push_back({label, 0, 0, ProblemKind::never_given, "has no text"});
     return problems;
 }
 
 bool has_faults(const std::vector<Problem>& problems)
 {
-    return std::any_of(problems.begin(), problems.end(), [](const Problem& p) { return !p.warning; });
+    return std::any_of(problems.begin(), problems.end(), [](const Problem& p) { return p.kind != ProblemKind::warning; });
 }
 
 std::vector<PlacedText> placed_texts(const std::vector<Message>& messages)
@@ -53,13 +55,13 @@ void report_problems(const std::vector<Problem>& problems, const std::string& fi
                      Diagnostics& diagnostics)
 {
     for (const auto& problem : problems) {
-        if (problem.warning) {
+        if (problem.kind == ProblemKind::warning) {
             diagnostics.warning(file, problem.place, problem.label, problem.what);
             continue;
         }
         diagnostics.error(file, problem.place, problem.label, problem.what);
         // Both lines, as gencat names them.
-        if (problem.what == given_twice)
+        if (problem.kind == ProblemKind::given_twice)
             diagnostics.note(file, problem.first_place, problem.label, "first given here");
     }
 }

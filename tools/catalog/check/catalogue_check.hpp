@@ -24,17 +24,22 @@ struct PlacedText {
     int place;
 };
 
+// What a problem is about; the label faults have their own words.
+enum class ProblemKind {
+    outside_labels, // the label is outside the label space
+    given_twice,    // the label was given before, at first_place
+    never_given,    // the label has no text (a whole catalogue only)
+    text,           // the text is unsound for its label
+    warning,        // the text works, but may not read as meant
+};
+
 struct Problem {
     long label;
     int place;       // where the fault is; 0 with no place (a label never given)
     int first_place; // for a label given twice, where it was given first; else 0
+    ProblemKind kind;
     std::string what; // reads after "label N: "
-    bool warning = false; // the text works, but may not read as meant
 };
-
-// The words of the label faults; the text faults are text_problems' own.
-inline const char* const given_twice = "given twice";
-inline const char* const has_no_text = "has no text";
 
 // What the texts are meant to cover: the whole catalogue, as the module's
 // build needs it, or an excerpt of it (a translator's few labels), where a

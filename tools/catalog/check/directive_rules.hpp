@@ -17,31 +17,28 @@
 
 namespace tnlang::tools::catalog {
 
-// Whether one directive, written as directives_of() writes it, reads an
-// argument.
-bool reads_argument(std::string_view directive);
-
-// What the reader sees of a directive that the engine does not recognise,
-// written as directives_of() writes it: the width's padding and the
-// character that ended it ("%で" shows "で", "%2)" shows "  )").
-std::string shown_as(std::string_view directive);
+// What the reader sees of a directive that the engine does not recognise:
+// the width's padding and the character that ended it ("%で" shows "で",
+// "%2)" shows "  )").
+std::string shown_as(const FoundDirective& directive);
 
 // The directives of the list that read an argument, in order.
 Directives argument_directives(const Directives& directives);
 
-// The fault of a text's directives, said so that it reads after "label N: ":
-// in Japanese when they differ from the contract's; in another language when
-// the directives that read an argument differ from the contract's.
-std::optional<std::string> directive_problem(std::string_view text, const LabelContract& expected,
+// The fault of a text's directives (found), said so that it reads after
+// "label N: ": in Japanese when they differ from the contract's; in another
+// language when the directives that read an argument differ from the
+// contract's.
+std::optional<std::string> directive_problem(const Directives& found, const LabelContract& expected,
                                              Language language);
 
-// In a language other than Japanese, one warning for each directive of the
-// text that the engine does not recognise and the contract does not list
-// (a translator's stray "%가" or "50%,"), saying what the reader sees of
-// it: the engine drops the '%' and what it parsed.  None in Japanese, whose
-// texts must match the contract exactly.
-std::vector<std::string> directive_warnings(std::string_view text, const LabelContract& expected,
-                                            Language language);
+// In a language other than Japanese, one warning for each directive found
+// in the text, up to its first NUL, that the engine does not recognise and
+// the contract does not list (a translator's stray "%가" or "50%,"), saying
+// what the reader sees of it: the engine drops the '%' and what it parsed.
+// None in Japanese, whose texts must match the contract exactly.
+std::vector<std::string> directive_warnings(std::string_view text, const Directives& found,
+                                            const LabelContract& expected, Language language);
 
 } // namespace tnlang::tools::catalog
 

@@ -15,16 +15,17 @@ Directives directives_of(std::string_view text)
     Directives found;
     for_each_directive(begin, end_of_text, [&](const char* start, const char* end,
                                                const tnlang::format::Directive& directive) {
-        std::string token(start, end);
+        FoundDirective d{std::string(start, end), static_cast<std::size_t>(start - begin),
+                         static_cast<std::size_t>(end - start), directive};
         if (directive.conversion == tnlang::format::Conversion::unrecognised && *end != '\0' &&
             *end != '%') {
             // The ending character whole, or what of it the text holds.
             const std::size_t length = std::min<std::size_t>(
                 sequence_length(static_cast<unsigned char>(*end)),
                 static_cast<std::size_t>(end_of_text - end));
-            token.append(end, length);
+            d.text.append(end, length);
         }
-        found.push_back(std::move(token));
+        found.push_back(std::move(d));
     });
     return found;
 }
@@ -35,7 +36,7 @@ std::string describe(const Directives& directives)
         return "none";
     std::string text;
     for (const auto& d : directives)
-        text += (text.empty() ? "" : " ") + d;
+        text += (text.empty() ? "" : " ") + d.text;
     return text;
 }
 

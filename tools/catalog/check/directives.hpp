@@ -32,13 +32,29 @@ void for_each_directive(const Unit* begin, const Unit* end_of_text, Take take)
     }
 }
 
-using Directives = std::vector<std::string>;
+// One directive of a text, as the engine's parser read it.
+struct FoundDirective {
+    // As it stands from its '%' to its conversion letter.  One that the
+    // engine does not recognise is written with the character that ends it
+    // ("%f", "%2)"), unless that is the text's end, a NUL or another '%'.
+    std::string text;
+    std::size_t offset = 0; // of its '%' in the text
+    std::size_t taken = 0;  // what the engine's parser took, from the '%' on
+    tnlang::format::Directive parsed;
 
-// The directives of a UTF-8 text in order, each written as it stands from
-// its '%' to its conversion letter.  A directive that the engine does not
-// recognise is written with the character that ends it ("%f", "%2)"),
-// unless that is the text's end, a NUL or another '%'.  "%%" is no
-// directive.  The whole text is read, even behind a NUL byte.
+    bool reads_argument() const
+    {
+        return tnlang::format::argument_of(parsed.conversion) != tnlang::format::Argument::none;
+    }
+    // Two directives are the same where they are written alike.
+    bool operator==(const FoundDirective& other) const { return text == other.text; }
+    bool operator!=(const FoundDirective& other) const { return text != other.text; }
+};
+
+using Directives = std::vector<FoundDirective>;
+
+// The directives of a UTF-8 text in order.  "%%" is no directive.  The
+// whole text is read, even behind a NUL byte.
 Directives directives_of(std::string_view text);
 
 // "%d %s", or "none".

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "message/delivery.hpp"
 #include "tnlangJP.h"
 
 namespace tnlang::tools::catalog {
@@ -17,10 +18,9 @@ constexpr long first_label = TNLANG_LABEL_FIRST;
 constexpr long last_label = TNLANG_LABEL_LAST;
 constexpr long label_count = TNLANG_LABEL_COUNT;
 
-// Retrieval reads at most input_bytes bytes of a text and delivers at most
-// max_units units of what they decode to.
-constexpr std::size_t input_bytes = TNLANG_TEXT_INPUT_BYTES;
-constexpr std::size_t max_units = TNLANG_TEXT_MAX_UNITS;
+// The retrieval bounds, as message/delivery.hpp gives them.
+using message::input_bytes;
+using message::max_units;
 
 constexpr bool is_catalogue_label(long label)
 {

@@ -40,7 +40,7 @@ std::string snippet_before(std::string_view text, std::size_t end)
     return quoted + '"';
 }
 
-std::string length_problem(std::string_view text, const Delivery& delivery)
+std::string length_problem(std::string_view text, const message::Delivery& delivery)
 {
     const std::size_t characters = decode_valid_utf8(text).size();
     return "the text has " + std::to_string(text.size()) + " bytes and " +
@@ -84,22 +84,7 @@ std::string control_problem(char32_t c, const std::string& where)
            ")" + where + ": a text may hold no control but the newline and the tab";
 }
 
-Delivery delivery_of(std::string_view text)
-{
-    const std::size_t end = std::min(text.size(), input_bytes);
-    std::size_t bytes = 0;
-    std::size_t units = 0;
-    while (bytes < end && units < max_units) {
-        const std::size_t length = sequence_length(static_cast<unsigned char>(text[bytes]));
-        if (bytes + length > end)
-            break;
-        bytes += length;
-        ++units;
-    }
-    return {bytes, units, bytes == text.size()};
-}
-
-std::vector<std::string> text_problems(long label, std::string_view text,
+std::vector<std::string> text_problems(long label, std::string_view text, const Directives& found,
                                        const Contract& contract, Language language)
 {
     std::vector<std::string> problems;
@@ -123,9 +108,9 @@ std::vector<std::string> text_problems(long label, std::string_view text,
             problems.push_back(control_problem(c));
         }
     const LabelContract& expected = contract.of(label);
-    if (auto problem = directive_problem(text, expected, language))
+    if (auto problem = directive_problem(found, expected, language))
         problems.push_back(std::move(*problem));
-    const Delivery delivery = delivery_of(text);
+    const message::Delivery delivery = message::delivery_of(text);
     if (!delivery.whole && !expected.delivered_cut)
         problems.push_back(length_problem(text, delivery));
     return problems;

@@ -8,19 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/check/directives.hpp"
 #include "catalog/check/language.hpp"
 #include "catalog/formats/contract.hpp"
+#include "message/delivery.hpp"
 
 namespace tnlang::tools::catalog {
-
-// What retrieval delivers of a valid UTF-8 text: the characters wholly
-// inside its first input_bytes bytes, at most max_units of them.
-struct Delivery {
-    std::size_t bytes; // the length of the delivered prefix of the text
-    std::size_t units; // the characters in it
-    bool whole;        // the prefix is the whole text
-};
-Delivery delivery_of(std::string_view text);
 
 // The module's marker for a label that has no text in its language.  It
 // takes no argument, so the host's arguments for the label go unused: it
@@ -47,7 +40,8 @@ std::string control_problem(char32_t c, const std::string& where = "");
 // (directive_problem; missing_text fits every label), or
 // a length that retrieval would cut where the contract does not allow it.
 // None for a sound text.
-std::vector<std::string> text_problems(long label, std::string_view text,
+// found holds the text's directives, as directives_of() reads them.
+std::vector<std::string> text_problems(long label, std::string_view text, const Directives& found,
                                        const Contract& contract,
                                        Language language = Language::japanese);
 

@@ -58,9 +58,12 @@ Contract parse_contract(std::string_view text, const std::string& name, Diagnost
                 continue;
             }
             // Each entry must read as exactly one directive.
-            if (directives_of(d) != Directives{d})
+            Directives read = directives_of(d);
+            if (read.size() != 1 || read.front().text != d) {
                 diagnostics.error(name, line_number, label, "\"" + d + "\" is not one directive");
-            entry.directives.push_back(d);
+                read.assign(1, FoundDirective{d, 0, d.size(), {}});
+            }
+            entry.directives.push_back(std::move(read.front()));
         }
         if (!contract.labels.emplace(label, entry).second)
             diagnostics.error(name, line_number, label, "listed twice");

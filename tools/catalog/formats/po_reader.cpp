@@ -44,16 +44,20 @@ public:
 private:
     void problem(const std::string& what)
     {
-        file_.problems.push_back({line_number_, what});
+        if (!in_obsolete_line_)
+            file_.problems.push_back({line_number_, what});
         broken_ = true;
     }
 
     bool has_keyword() const { return entry_.line != 0; }
 
-    // Ends the current entry; obsolete and keyword-less ones are dropped.
+    // Ends the current entry; keyword-less ones are dropped.
     void finish()
     {
-        if (has_keyword() && !obsolete_) {
+        if (has_keyword() && obsolete_) {
+            entry_.broken = broken_;
+            file_.obsolete.push_back(std::move(entry_));
+        } else if (has_keyword()) {
             // One complaint for an entry: a reported fault may be why it
             // lacks a part.
             entry_.broken = broken_;
@@ -77,6 +81,29 @@ private:
             finish();
             return;
         }
+        if (content.rfind("#~", 0) == 0 && content.rfind("#~|", 0) != 0) {
+            read_obsolete_line(trimmed(content.substr(2)));
+            return;
+        }
+        read_content(content);
+    }
+
+    // "#~ msgid ...": a line of an obsolete entry.  It ends a live entry
+    // before it, and a keyword in it opens only obsolete ones.
+    void read_obsolete_line(std::string_view content)
+    {
+        if (has_keyword() && !obsolete_)
+            finish();
+        obsolete_ = true;
+        in_obsolete_line_ = true;
+        if (!content.empty())
+            read_content(content);
+        obsolete_ = true;
+        in_obsolete_line_ = false;
+    }
+
+    void read_content(std::string_view content)
+    {
         if (content[0] == '#') {
             // A comment after a msgstr begins the next entry.
             if (entry_.translation || entry_.plural)
@@ -188,7 +215,8 @@ private:
     PoFile file_;
     PoEntry entry_;
     bool id_seen_ = false;
-    bool obsolete_ = false;
+    bool obsolete_ = false;       // the entry stands behind "#~"
+    bool in_obsolete_line_ = false;
     bool broken_ = false;         // a problem was reported in this entry
     std::string* open_ = nullptr; // the string that a quoted line continues
     std::string scratch_;         // plural forms, read and dropped

@@ -31,9 +31,13 @@ struct PoProblem {
 };
 
 struct PoFile {
-    // In file order; obsolete ("#~") entries left out, broken ones kept so
+    // In file order; obsolete ("#~") entries apart, broken ones kept so
     // that their labels are known.
     std::vector<PoEntry> entries;
+    // The obsolete entries, read as they stand behind "#~", in file order:
+    // what msgmerge keeps of a text that the template no longer holds.  A
+    // fault in one is no problem of the file, only a broken entry.
+    std::vector<PoEntry> obsolete;
     std::vector<PoProblem> problems;
     std::optional<PoProblem> not_utf8; // the first bad byte; problems are then empty
 };

@@ -11,12 +11,7 @@ namespace tnlang::tools::catalog {
 
 bool StyleRules::empty() const
 {
-    return glossary.empty() && units.empty() && counters.empty() && full_width.empty() &&
-           characters.empty() && statement_endings.empty() && question_endings.empty() &&
-           progress_endings.empty() && noun_endings.empty() && heading_marks.empty() &&
-           hex_mark.empty() && !tight_in_sentence && particles.empty() && colon == 0 &&
-           colon_avoid.empty() && sentence_marks.empty() && final_marks.empty() &&
-           quotes_avoid.empty() && choice_marks.empty() && exceptions.empty();
+    return sections_with_rules.empty();
 }
 
 const Exception* StyleRules::exception_for(long label, const std::string& rule) const
@@ -99,6 +94,15 @@ private:
     }
     [[noreturn]] void fail(const std::string& what) const { fail(line_, what); }
 
+    // A section of the file: its name, what reads its lines, and whether
+    // they set rules (examples only show them).
+    struct Section {
+        std::string_view name;
+        void (Parser::*read)(std::string_view line, const std::vector<std::string>& words);
+        bool sets_rules;
+    };
+    static const Section* section_named(std::string_view name);
+
     void line(std::string_view line)
     {
         const auto words = words_of(line);
@@ -107,57 +111,45 @@ private:
         if (words[0].front() == '[') {
             if (words.size() != 1 || words[0].back() != ']')
                 fail("a section heading stands alone: [name]");
-            section_ = words[0].substr(1, words[0].size() - 2);
-            if (section_ != "glossary" && section_ != "units" && section_ != "counters" &&
-                section_ != "full-width" && section_ != "characters" && section_ != "endings" &&
-                section_ != "hex" && section_ != "placeholders" && section_ != "exceptions" &&
-                section_ != "particles" && section_ != "colon" && section_ != "sentence-marks" &&
-                section_ != "quotes" && section_ != "choices" && section_ != "examples")
-                fail("unknown section [" + section_ + "]");
+            const std::string name = words[0].substr(1, words[0].size() - 2);
+            section_ = section_named(name);
+            if (section_ == nullptr)
+                fail("unknown section [" + name + "]");
             return;
         }
-        if (section_.empty())
+        if (section_ == nullptr)
             fail("a rule before the first [section]");
-        if (section_ == "examples")
-            return example(line);
-        if (section_ == "glossary")
-            glossary(words);
-        else if (section_ == "units" || section_ == "counters")
-            for (const auto& word : words)
-                (section_ == "units" ? rules_.units : rules_.counters).push_back(decode_valid_utf8(word));
-        else if (section_ == "full-width")
-            full_width(words);
-        else if (section_ == "characters")
-            characters(words);
-        else if (section_ == "endings")
-            endings(words);
-        else if (section_ == "hex")
-            hex(words);
-        else if (section_ == "placeholders")
-            placeholders(words);
-        else if (section_ == "particles")
-            for (const auto& word : words)
-                rules_.particles.push_back(decode_valid_utf8(word));
-        else if (section_ == "colon")
-            colon(words);
-        else if (section_ == "sentence-marks")
-            sentence_marks(words);
-        else if (section_ == "quotes")
-            quotes(words);
-        else if (section_ == "choices")
-            choices(words);
-        else
-            exception(words);
+        (this->*section_->read)(line, words);
+        if (section_->sets_rules)
+            rules_.sections_with_rules.emplace(section_->name);
     }
 
-    void glossary(const std::vector<std::string>& words)
+    void units(std::string_view, const std::vector<std::string>& words)
+    {
+        for (const auto& word : words)
+            rules_.units.push_back(decode_valid_utf8(word));
+    }
+
+    void counters(std::string_view, const std::vector<std::string>& words)
+    {
+        for (const auto& word : words)
+            rules_.counters.push_back(decode_valid_utf8(word));
+    }
+
+    void particles(std::string_view, const std::vector<std::string>& words)
+    {
+        for (const auto& word : words)
+            rules_.particles.push_back(decode_valid_utf8(word));
+    }
+
+    void glossary(std::string_view, const std::vector<std::string>& words)
     {
         if (words.size() < 2)
             fail("a glossary line is: AVOID PREFERRED [WHAT IT NAMES]");
         rules_.glossary.push_back({words[0], words[1], joined(words, 2)});
     }
 
-    void full_width(const std::vector<std::string>& words)
+    void full_width(std::string_view, const std::vector<std::string>& words)
     {
         if (words.size() != 3 || words[0].size() != 1 ||
             (words[2] != "sentence" && words[2] != "touching" && words[2] != "beside"))
@@ -178,7 +170,7 @@ private:
         return c[0];
     }
 
-    void colon(const std::vector<std::string>& words)
+    void colon(std::string_view, const std::vector<std::string>& words)
     {
         const char* const form = "the [colon] section holds one line: COLON AVOID...";
         if (words.size() < 2 || rules_.colon != 0)
@@ -188,7 +180,7 @@ private:
             rules_.colon_avoid += character(words[i], form);
     }
 
-    void sentence_marks(const std::vector<std::string>& words)
+    void sentence_marks(std::string_view, const std::vector<std::string>& words)
     {
         const char* const form = "a sentence-marks line is: end MARK... | never MARK WRITE";
         if (words.size() >= 2 && words[0] == "end") {
@@ -201,7 +193,7 @@ private:
         }
     }
 
-    void quotes(const std::vector<std::string>& words)
+    void quotes(std::string_view, const std::vector<std::string>& words)
     {
         const char* const form = "a quotes line is: use OPEN CLOSE | avoid OPEN CLOSE";
         if (words.size() != 3 || (words[0] != "use" && words[0] != "avoid"))
@@ -218,7 +210,7 @@ private:
         }
     }
 
-    void choices(const std::vector<std::string>& words)
+    void choices(std::string_view, const std::vector<std::string>& words)
     {
         const char* const form = "a choices line is: prompt ENDING... | marks MARK...";
         if (words.size() >= 2 && words[0] == "prompt") {
@@ -250,7 +242,7 @@ private:
         return false;
     }
 
-    void example(std::string_view line)
+    void example(std::string_view line, const std::vector<std::string>&)
     {
         const char* const form = "an example is: RULE \"BAD\" \"GOOD\" REASON (the reason is required)";
         const std::size_t start = line.find_first_not_of(" \t");
@@ -278,7 +270,7 @@ private:
         return error == std::errc() && stop == end && v <= 0x10FFFF;
     }
 
-    void characters(const std::vector<std::string>& words)
+    void characters(std::string_view, const std::vector<std::string>& words)
     {
         const std::size_t dash = words.empty() ? std::string::npos : words[0].find('-');
         CharacterRange range{};
@@ -291,7 +283,7 @@ private:
         rules_.characters.push_back(range);
     }
 
-    void endings(const std::vector<std::string>& words)
+    void endings(std::string_view, const std::vector<std::string>& words)
     {
         std::vector<std::u32string>* list = nullptr;
         if (words[0] == "statement") list = &rules_.statement_endings;
@@ -305,14 +297,14 @@ private:
             list->push_back(decode_valid_utf8(words[i]));
     }
 
-    void hex(const std::vector<std::string>& words)
+    void hex(std::string_view, const std::vector<std::string>& words)
     {
         if (words.size() != 1 || !rules_.hex_mark.empty())
             fail("the [hex] section holds one word, the mark after a hexadecimal value");
         rules_.hex_mark = words[0];
     }
 
-    void placeholders(const std::vector<std::string>& words)
+    void placeholders(std::string_view, const std::vector<std::string>& words)
     {
         if (words.size() != 2 || words[0] != "tight" || words[1] != "sentence")
             fail("the [placeholders] section holds \"tight sentence\": no blank between a word "
@@ -329,7 +321,7 @@ private:
         return true;
     }
 
-    void exception(const std::vector<std::string>& words)
+    void exception(std::string_view, const std::vector<std::string>& words)
     {
         if (words.size() < 3)
             fail("an exception is: LABEL[-LABEL] RULE[,RULE...] REASON (the reason is required)");
@@ -351,9 +343,33 @@ private:
     }
 
     StyleRules rules_;
-    std::string section_;
+    const Section* section_ = nullptr;
     int line_ = 0;
 };
+
+const Parser::Section* Parser::section_named(std::string_view name)
+{
+    static const Section sections[] = {
+        {"glossary", &Parser::glossary, true},
+        {"units", &Parser::units, true},
+        {"counters", &Parser::counters, true},
+        {"full-width", &Parser::full_width, true},
+        {"characters", &Parser::characters, true},
+        {"endings", &Parser::endings, true},
+        {"hex", &Parser::hex, true},
+        {"placeholders", &Parser::placeholders, true},
+        {"particles", &Parser::particles, true},
+        {"colon", &Parser::colon, true},
+        {"sentence-marks", &Parser::sentence_marks, true},
+        {"quotes", &Parser::quotes, true},
+        {"choices", &Parser::choices, true},
+        {"exceptions", &Parser::exception, true},
+        {"examples", &Parser::example, false},
+    };
+    const auto found = std::find_if(std::begin(sections), std::end(sections),
+                                    [&](const Section& s) { return s.name == name; });
+    return found == std::end(sections) ? nullptr : found;
+}
 
 } // namespace
 

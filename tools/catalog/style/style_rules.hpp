@@ -105,8 +105,10 @@ struct StyleRules {
     std::u32string choice_marks; // part the values of a prompt's half-width choices
     std::vector<Exception> exceptions;
     std::vector<RuleExample> examples; // set no rule; they show and test the rules
+    std::set<std::string> sections_with_rules; // the sections whose lines set a rule
 
-    // Whether the file set no rule at all (comments and headings only).
+    // Whether the file set no rule at all (comments, headings and examples
+    // only): whatever a section's lines set, the section counts.
     bool empty() const;
 
     // The exception that lets label break rule, or nullptr.

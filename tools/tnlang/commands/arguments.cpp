@@ -46,12 +46,9 @@ std::optional<Number> whole_number(std::string_view text, int base)
 std::vector<Slot> argument_slots(std::string_view text)
 {
     std::vector<Slot> slots;
-    for (const auto& token : tools::catalog::directives_of(text)) {
-        format::Directive directive;
-        format::parse_directive(token.c_str() + 1, directive);
-        if (format::argument_of(directive.conversion) != Argument::none)
-            slots.push_back({token, directive.conversion});
-    }
+    for (const auto& d : tools::catalog::directives_of(text))
+        if (d.reads_argument())
+            slots.push_back({d.text, d.parsed.conversion});
     return slots;
 }
 

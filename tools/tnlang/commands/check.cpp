@@ -9,6 +9,7 @@
 #include "catalog/check/catalogue_check.hpp"
 #include "catalog/formats/escape.hpp"
 #include "catalog/check/labels.hpp"
+#include "catalog/check/text_rules.hpp"
 #include "tnlang/commands/commands.hpp"
 #include "tnlang/commands/language.hpp"
 #include "tnlang/module/catalogue.hpp"
@@ -81,13 +82,16 @@ void check_records(const Catalogue& catalogue, tools::catalog::Language language
     for (auto& problem : tools::catalog::check_catalogue(texts, compiled_contract(),
                                                          tools::catalog::Coverage::whole, language)) {
         const long label = problem.label;
-        if (problem.warning) {
+        switch (problem.kind) {
+        case tools::catalog::ProblemKind::warning:
             warnings.push_back(tools::catalog::about_label(label, "warning: " + problem.what));
-        } else if (problem.what == tools::catalog::outside_labels()) {
+            break;
+        case tools::catalog::ProblemKind::outside_labels:
             undelivered.insert(problem.place);
             by_record.emplace_hint(by_record.lower_bound(problem.place), problem.place,
                                    std::pair{whole_catalogue, tools::catalog::about_label(label, problem.what)});
-        } else if (problem.what == tools::catalog::given_twice) {
+            break;
+        case tools::catalog::ProblemKind::given_twice:
             undelivered.insert(problem.place);
             by_record.emplace_hint(
                 by_record.lower_bound(problem.place), problem.place,
@@ -95,10 +99,13 @@ void check_records(const Catalogue& catalogue, tools::catalog::Language language
                                      label, problem.what + std::string(" (TarnText records ") +
                                                 std::to_string(problem.first_place) + " and " +
                                                 std::to_string(problem.place) + ")")});
-        } else if (problem.what == tools::catalog::has_no_text) {
+            break;
+        case tools::catalog::ProblemKind::never_given:
             never_given.push_back(std::move(problem));
-        } else {
+            break;
+        case tools::catalog::ProblemKind::text:
             of_texts.push_back(std::move(problem));
+            break;
         }
     }
     for (const auto& [index, problem] : by_record)
@@ -109,6 +116,21 @@ void check_records(const Catalogue& catalogue, tools::catalog::Language language
         if (catalogue.records[static_cast<std::size_t>(problem.place)].text != nullptr &&
             undelivered.count(problem.place) == 0)
             problems.add_for(problem.label, problem.what);
+}
+
+// "; 72 texts are <missing>": how much of the catalogue the module delivers
+// as its marker of an untranslated text.  The texts empty in every
+// language are no translation to make, and count as neither.
+std::string missing_count(const Catalogue& catalogue)
+{
+    const auto missing = std::count_if(catalogue.texts.begin(), catalogue.texts.end(),
+                                       [](const auto& text) {
+                                           return text.second == tools::catalog::missing_text;
+                                       });
+    if (missing == 0)
+        return "; no text is " + std::string(tools::catalog::missing_text);
+    return "; " + std::to_string(missing) + (missing == 1 ? " text is " : " texts are ") +
+           std::string(tools::catalog::missing_text);
 }
 
 } // namespace
@@ -134,7 +156,7 @@ int run_check(const Invocation& invocation, std::ostream& out)
         out << warning << '\n';
     if (problems.empty()) {
         out << "ok: " << label_count << " labels, each once, and every text carries the "
-            << "directives that the host passes\n";
+            << "directives that the host passes" << missing_count(catalogue) << '\n';
         return 0;
     }
     problems.print(out);

@@ -5,10 +5,11 @@
 #include <charconv>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 
+#include "catalog/check/catalogue_check.hpp"
 #include "catalog/check/diagnostics.hpp"
-#include "catalog/check/directive_rules.hpp"
 #include "catalog/check/labels.hpp"
 #include "catalog/check/language.hpp"
 #include "catalog/check/text_rules.hpp"
@@ -27,7 +28,11 @@ namespace tnlang::cli {
 
 namespace {
 
-using tools::catalog::LabelCoverage;
+using tools::catalog::check_catalogue;
+using tools::catalog::Coverage;
+using tools::catalog::PlacedText;
+using tools::catalog::Problem;
+using tools::catalog::ProblemKind;
 using tools::catalog::missing_text;
 using tools::catalog::PoEntry;
 using tools::catalog::PoFile;
@@ -98,6 +103,32 @@ bool has_empty_source(long label, const PoEntry* entry)
 bool starts_with_newline(std::string_view text) { return !text.empty() && text.front() == '\n'; }
 bool ends_with_newline(std::string_view text) { return !text.empty() && text.back() == '\n'; }
 
+// Where the text that the import writes for an entry comes from.
+enum class TextFrom {
+    none,        // the entry gives none: <missing>, or the label's empty text
+    translation, // its msgstr
+    source,      // its msgid, for --untranslated=source
+};
+
+// An entry as the import takes it.
+struct Taken {
+    const PoEntry* entry;
+    std::optional<long> label; // as the entry names it; none for a fault
+    TextFrom from;
+
+    // The text held to the catalogue check; the marker, which fits every
+    // label, where the entry gives none.
+    std::string_view checked_text() const
+    {
+        switch (from) {
+        case TextFrom::translation: return *entry->translation;
+        case TextFrom::source: return entry->id;
+        case TextFrom::none: break;
+        }
+        return missing_text;
+    }
+};
+
 class Import {
 public:
     Import(std::string path, const ImportOptions& options, std::ostream& errors)
@@ -147,6 +178,9 @@ private:
             diagnostics_.error(path_, problem.line, what);
     }
 
+    // The file's texts are held to the catalogue check together, as every
+    // tool holds a catalogue; then each entry is reported in file order,
+    // the check's problems among its own.
     void take_all(const PoFile& file)
     {
         const auto header = std::find_if(file.entries.begin(), file.entries.end(), is_header);
@@ -154,18 +188,92 @@ private:
             check_header(*header);
         for (auto entry = file.entries.begin(); entry != file.entries.end(); ++entry)
             if (entry != header)
-                take(*entry);
+                taken_.push_back(taken_of(*entry));
+        std::vector<PlacedText> texts;
+        for (std::size_t i = 0; i < taken_.size(); ++i)
+            if (taken_[i].label)
+                texts.push_back({*taken_[i].label, taken_[i].checked_text(), place_of(i)});
+        std::vector<long> never_given;
+        for (auto& problem : check_catalogue(texts, compiled_contract(), Coverage::whole, language_)) {
+            if (problem.kind == ProblemKind::never_given)
+                never_given.push_back(problem.label);
+            else
+                checked_[problem.place].push_back(std::move(problem));
+        }
+        for (std::size_t i = 0; i < taken_.size(); ++i)
+            report(taken_[i], checked_[place_of(i)]);
         // A label the file has no entry for, as msgattrib --translated
         // leaves a file, is untranslated.
-        for (const long label : coverage_.missing()) {
+        take_never_given(never_given);
+        warn_of_obsolete(file.obsolete);
+    }
+
+    // After a source update, msgmerge moves a translation whose text left
+    // the template into an obsolete entry, and the label comes out
+    // untranslated: named once for each label left so.
+    void warn_of_obsolete(const std::vector<PoEntry>& obsolete)
+    {
+        std::set<long> named;
+        for (const auto& entry : obsolete) {
+            const auto label = label_number(entry);
+            if (!label || !tools::catalog::is_catalogue_label(*label) || !entry.translation ||
+                entry.translation->empty() || translated_.count(*label) != 0 ||
+                has_empty_source(*label, nullptr) || !named.insert(*label).second)
+                continue;
+            diagnostics_.warning(path_, entry.context_line, *label,
+                                 "a translation stands only in this obsolete (#~) entry, which is "
+                                 "not imported: if it still fits the label's current text, move it "
+                                 "into the label's entry");
+        }
+    }
+
+    // An entry's place in the check: its index in taken_, from 1.
+    static int place_of(std::size_t index) { return static_cast<int>(index) + 1; }
+
+    // What the import takes from an entry before anything is reported.
+    Taken taken_of(const PoEntry& entry) const
+    {
+        Taken taken{&entry, std::nullopt, TextFrom::none};
+        if (entry.broken) {
+            // Reported already: only its label counts.
+            taken.label = label_named(entry.context);
+            return taken;
+        }
+        taken.label = label_number(entry);
+        if (!taken.label || !tools::catalog::is_catalogue_label(*taken.label) || entry.plural ||
+            has_empty_source(*taken.label, &entry))
+            return taken;
+        const std::string& text = *entry.translation;
+        if (!text.empty() && !entry.has_flag("fuzzy"))
+            taken.from = TextFrom::translation;
+        else if (options_.untranslated == Untranslated::source && !entry.id.empty())
+            taken.from = TextFrom::source;
+        return taken;
+    }
+
+    void take_never_given(const std::vector<long>& labels)
+    {
+        std::vector<std::pair<long, std::string>> sources;
+        for (const long label : labels) {
             if (has_empty_source(label, nullptr)) {
                 texts_.emplace(label, "");
                 continue;
             }
             ++statistics_.untranslated;
             const auto current = current_text(label);
-            take_untranslated(label, current ? std::string(*current) : std::string(), 0);
+            if (options_.untranslated == Untranslated::source && current && !current->empty())
+                sources.emplace_back(label, *current);
+            else
+                texts_.emplace(label, missing_text);
         }
+        std::vector<PlacedText> texts;
+        for (const auto& [label, text] : sources)
+            texts.push_back({label, text, 0});
+        std::map<long, std::vector<Problem>> by_label;
+        for (auto& problem : check_catalogue(texts, compiled_contract(), Coverage::excerpt, language_))
+            by_label[problem.label].push_back(std::move(problem));
+        for (const auto& [label, text] : sources)
+            take_checked(label, text, 0, by_label[label]);
     }
 
     void check_header(const PoEntry& header)
@@ -202,84 +310,96 @@ private:
         return std::nullopt;
     }
 
-    // The label of an entry, or nothing after reporting why it has none.
-    std::optional<long> label_of(const PoEntry& entry)
+    // The label that an entry's msgctxt names as the export writes it, or
+    // nothing.
+    static std::optional<long> label_number(const PoEntry& entry)
+    {
+        const auto label = label_named(entry.context);
+        if (!label || (entry.context->size() > 1 && entry.context->front() == '0'))
+            return std::nullopt;
+        return label;
+    }
+
+    // Why an entry has no label, when it has none.
+    void report_no_label(const PoEntry& entry)
     {
         if (!entry.context) {
             diagnostics_.error(path_, entry.line,
                                "an entry without msgctxt: each entry names its label in msgctxt");
-            return std::nullopt;
+            return;
         }
         const auto label = label_named(entry.context);
         // The export writes a label as a plain number; "005" is no way to
         // write 5 that a tool would come to by itself.
-        if (label && entry.context->size() > 1 && entry.context->front() == '0') {
+        if (label)
             diagnostics_.error(path_, entry.context_line,
                                "msgctxt " + quoted(*entry.context) + " is label " +
                                    std::to_string(*label) + " written with leading zeros: write it as \"" +
                                    std::to_string(*label) + "\", as the export does");
-            return std::nullopt;
-        }
-        if (!label) {
+        else
             diagnostics_.error(path_, entry.context_line,
                                "msgctxt " + quoted(*entry.context) + " is no label number");
-            return std::nullopt;
-        }
-        switch (coverage_.add(*label, entry.context_line)) {
-        case LabelCoverage::Use::outside:
-            diagnostics_.error(path_, entry.context_line,
-                               "label " + *entry.context + ": unknown, " +
-                                   tools::catalog::outside_labels());
-            return std::nullopt;
-        case LabelCoverage::Use::repeated:
-            diagnostics_.error(path_, entry.context_line, *label, "given twice");
-            diagnostics_.note(path_, *coverage_.first_place(*label), *label, "first given here");
-            return std::nullopt;
-        case LabelCoverage::Use::first:
-            break;
-        }
-        return label;
     }
 
-    void take(const PoEntry& entry)
+    // The label fault of an entry, if the check found one.
+    bool report_label_fault(const PoEntry& entry, const std::vector<Problem>& problems)
     {
-        // A broken entry is reported already: only its label counts.
-        if (entry.broken) {
-            if (const auto named = label_named(entry.context))
-                coverage_.add(*named, entry.context_line);
+        for (const auto& problem : problems) {
+            if (problem.kind == ProblemKind::outside_labels) {
+                diagnostics_.error(path_, entry.context_line,
+                                   "label " + *entry.context + ": unknown, " + problem.what);
+                return true;
+            }
+            if (problem.kind == ProblemKind::given_twice) {
+                diagnostics_.error(path_, entry.context_line, problem.label, problem.what);
+                diagnostics_.note(path_, taken_[static_cast<std::size_t>(problem.first_place - 1)].entry->context_line,
+                                  problem.label, "first given here");
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void report(const Taken& taken, const std::vector<Problem>& problems)
+    {
+        const PoEntry& entry = *taken.entry;
+        if (entry.broken)
+            return;
+        if (!taken.label) {
+            report_no_label(entry);
             return;
         }
-        const auto label = label_of(entry);
-        if (!label)
+        const long label = *taken.label;
+        if (report_label_fault(entry, problems))
             return;
         if (entry.plural) {
-            diagnostics_.error(path_, entry.line, *label,
+            diagnostics_.error(path_, entry.line, label,
                                "has plural forms, which the host's texts do not have");
             return;
         }
-        if (has_empty_source(*label, &entry)) {
-            texts_.emplace(*label, "");
+        if (has_empty_source(label, &entry)) {
+            texts_.emplace(label, "");
             return;
         }
         const std::string& text = *entry.translation;
-        if (entry.has_flag("fuzzy") && !text.empty()) {
-            ++statistics_.fuzzy;
-            take_untranslated(*label, entry.id, entry.line);
-            return;
-        }
-        if (text.empty()) {
-            ++statistics_.untranslated;
-            take_untranslated(*label, entry.id, entry.line);
+        if (!text.empty())
+            translated_.insert(label);
+        if (taken.from != TextFrom::translation) {
+            ++(text.empty() ? statistics_.untranslated : statistics_.fuzzy);
+            if (taken.from == TextFrom::source)
+                take_checked(label, entry.id, entry.line, problems);
+            else
+                texts_.emplace(label, missing_text);
             return;
         }
         ++statistics_.translated;
-        check_line_breaks(*label, entry);
-        const auto current = current_text(*label);
+        check_line_breaks(label, entry);
+        const auto current = current_text(label);
         if (checks_source_ && current && *current != entry.id)
-            diagnostics_.warning(path_, entry.line, *label,
+            diagnostics_.warning(path_, entry.line, label,
                                  "the msgid is not the label's current text: this translates an "
                                  "older text (msgmerge the file with a new template)");
-        take_text(*label, text, entry.translation_line);
+        take_checked(label, text, entry.translation_line, problems);
     }
 
     // As msgfmt -c: a translation begins and ends with a line break where
@@ -299,32 +419,26 @@ private:
                                    (ends_with_newline(text) ? "does" : "does not"));
     }
 
-    void take_untranslated(long label, const std::string& source, int line)
+    // A text as the check found it: its faults, else its warnings, at line.
+    void take_checked(long label, const std::string& text, int line, const std::vector<Problem>& problems)
     {
-        if (options_.untranslated == Untranslated::source && !source.empty())
-            take_text(label, source, line);
-        else
-            texts_.emplace(label, missing_text);
-    }
-
-    void take_text(long label, const std::string& text, int line)
-    {
-        const auto problems = tools::catalog::text_problems(label, text, compiled_contract(), language_);
-        for (const auto& what : problems)
-            diagnostics_.error(path_, line, label, what);
-        if (!problems.empty())
-            return;
-        for (const auto& what :
-             tools::catalog::directive_warnings(text, compiled_contract().of(label), language_))
-            diagnostics_.warning(path_, line, label, what);
-        texts_.emplace(label, text);
+        const bool sound = !tools::catalog::has_faults(problems);
+        for (const auto& problem : problems)
+            if (problem.kind == ProblemKind::text)
+                diagnostics_.error(path_, line, label, problem.what);
+            else if (sound && problem.kind == ProblemKind::warning)
+                diagnostics_.warning(path_, line, label, problem.what);
+        if (sound)
+            texts_.emplace(label, text);
     }
 
     std::string path_;
     ImportOptions options_;
     tools::catalog::Diagnostics diagnostics_;
-    LabelCoverage coverage_;
+    std::vector<Taken> taken_;                    // the entries but the header, in file order
+    std::map<int, std::vector<Problem>> checked_; // the check's problems by place
     std::map<long, std::string> texts_;
+    std::set<long> translated_; // the labels whose entries hold a translation, fuzzy or not
     Statistics statistics_;
     tools::catalog::Language language_ = tools::catalog::language_of_code(build_language());
     // The current texts are the build's source, which is the PO's msgid

@@ -28,7 +28,8 @@ struct ImportOptions {
 // to the rules of the header's Language (else the build's).  Reports each
 // problem to errors as "FILE.po:LINE: label N: what" and then writes
 // nothing and returns exit_failure; warns of a translation of an older
-// text and of a directive the engine does not know; ends with msgfmt's
+// text, of a directive the engine does not know and of a label whose
+// translation stands only in an obsolete ("#~") entry; ends with msgfmt's
 // statistics line on errors and returns 0.  Throws UsageError for a file
 // that cannot be read, Failure for an output file that cannot be written.
 int import_po(const std::string& path, std::ostream& out, std::ostream& errors,

@@ -16,7 +16,6 @@
 #include "tnlang/commands/language.hpp"
 #include "tnlang/commands/po_export.hpp"
 #include "tnlang/module/compiled_contract.hpp"
-#include "format/directive.hpp"
 #include "catalog/formats/label_subjects.hpp"
 #include "catalog/formats/po_string.hpp"
 
@@ -24,11 +23,9 @@ namespace tnlang::cli {
 
 namespace {
 
-const char* argument_kind(const std::string& directive)
+const char* argument_kind(const tools::catalog::FoundDirective& directive)
 {
-    format::Directive parsed;
-    format::parse_directive(directive.c_str() + 1, parsed);
-    switch (parsed.conversion) {
+    switch (directive.parsed.conversion) {
     case format::Conversion::narrow_string: return "a narrow string (char *)";
     case format::Conversion::wide_string: return "a wide string (wchar_t *)";
     case format::Conversion::narrow_char:
@@ -49,13 +46,13 @@ std::vector<std::string> arguments_comment(long label)
     } else {
         std::string text = "Arguments, in this order: ";
         for (std::size_t i = 0; i < passed.size(); ++i)
-            text += (i == 0 ? "" : "; ") + passed[i] + " " + argument_kind(passed[i]);
+            text += (i == 0 ? "" : "; ") + passed[i].text + " " + argument_kind(passed[i]);
         lines.push_back(text + ".");
     }
     // The pseudo-directives, which the host's Japanese texts carry.
     for (const auto& d : listed)
-        if (!tools::catalog::reads_argument(d))
-            lines.push_back(d + " reads no argument: the module shows it as \"" +
+        if (!d.reads_argument())
+            lines.push_back(d.text + " reads no argument: the module shows it as \"" +
                             tools::catalog::shown_as(d) +
                             "\", a piece of the Japanese text; a translation may leave it out.");
     return lines;
@@ -68,9 +65,8 @@ std::vector<std::string> arguments_comment(long label)
 const char* format_flag(std::string_view text)
 {
     const auto found = tools::catalog::directives_of(text);
-    const bool pseudo = std::any_of(found.begin(), found.end(), [](const std::string& d) {
-        return !tools::catalog::reads_argument(d);
-    });
+    const bool pseudo = std::any_of(found.begin(), found.end(),
+                                    [](const tools::catalog::FoundDirective& d) { return !d.reads_argument(); });
     if (pseudo || (!found.empty() && !tools::catalog::reads_as_c_format(text)))
         return "no-c-format";
     if (!found.empty())
