@@ -8,14 +8,16 @@
 //
 // CODE is the module's language as the build names it (default JP): the
 // contract binds Japanese texts to every directive it lists, others only
-// to those that read an argument.  --record writes the labels' lines and
-// texts for tnlang, which names SOURCE as NAME.
+// to those that read an argument.  A source that says it is in another
+// language ("$ language: ko" in a build of DE) is refused.  --record writes
+// the labels' lines and texts for tnlang, which names SOURCE as NAME.
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "catalog/check/catalogue_check.hpp"
+#include "catalog/check/counted.hpp"
 #include "catalog/check/language.hpp"
 #include "catalog/formats/contract.hpp"
 #include "catalog/formats/message_source.hpp"
@@ -47,12 +49,35 @@ int record(const std::string& name, const std::string& source, const std::string
     const auto messages = read_message_source(source, diagnostics);
     if (diagnostics.count() != 0) {
         diagnostics.finish();
-        std::cerr << source << ": " << diagnostics.count() << " problem(s); no record written\n";
+        std::cerr << source << ": " << counted(diagnostics.count(), "problem") << "; no record written\n";
         return 1;
     }
     std::ostringstream text;
     tnlang::tools::msggen::emit_source_record(text, messages, name);
     return write(output, text.str());
+}
+
+// The source's own word on its language, if it has one, against the
+// build's: a Korean source built as German is a mistake of the build.
+void check_declared_language(const std::string& source, const std::string& language,
+                             Diagnostics& diagnostics)
+{
+    std::string bytes;
+    try {
+        bytes = read_file(source);
+    } catch (const FileError&) {
+        return; // read_message_source says why
+    }
+    const auto declared = declared_language(bytes);
+    if (!declared)
+        return;
+    const auto code = normal_gettext_code(declared->code);
+    if (!code)
+        diagnostics.error(source, declared->line,
+                          "the \"$ language:\" line takes " + gettext_code_wanted(declared->code));
+    else if (*code != language)
+        diagnostics.error(source, declared->line,
+                          "the source is in the language " + *code + ", the build's is " + language);
 }
 
 int generate(const std::string& build_code, const std::string& source,
@@ -69,12 +94,13 @@ int generate(const std::string& build_code, const std::string& source,
     Diagnostics diagnostics;
     const auto contract = read_contract(contract_path, diagnostics);
     const auto messages = read_message_source(source, diagnostics);
+    check_declared_language(source, code, diagnostics);
     if (diagnostics.count() == 0)
         report_problems(check_catalogue(placed_texts(messages), contract, Coverage::whole, language),
                         source, diagnostics);
     if (diagnostics.count() != 0) {
         diagnostics.finish();
-        std::cerr << source << ": " << diagnostics.count() << " problem(s)"
+        std::cerr << source << ": " << counted(diagnostics.count(), "problem")
                   << " as texts of the language " << code << "; no catalogue written\n";
         return 1;
     }

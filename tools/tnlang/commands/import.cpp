@@ -10,6 +10,7 @@
 #include "catalog/check/diagnostics.hpp"
 #include "catalog/check/directive_rules.hpp"
 #include "catalog/check/labels.hpp"
+#include "catalog/check/counted.hpp"
 #include "catalog/check/language.hpp"
 #include "catalog/check/text_rules.hpp"
 #include "catalog/formats/message_source.hpp"
@@ -129,6 +130,8 @@ public:
     }
 
     int problems() const { return diagnostics_.count(); }
+    // The gettext code of the texts' language: the header's, else the build's.
+    const std::string& language() const { return language_code_; }
     const Statistics& statistics() const { return statistics_; }
 
 private:
@@ -171,7 +174,15 @@ private:
     void check_header(const PoEntry& header)
     {
         const std::string& fields = *header.translation;
-        language_ = tools::catalog::language_of_code(header_field(fields, "Language").value_or(build_language()));
+        if (const auto given = header_field(fields, "Language")) {
+            if (const auto code = tools::catalog::normal_gettext_code(*given))
+                language_code_ = *code;
+            else
+                diagnostics_.error(path_, header.translation_line,
+                                   "the header's Language takes " +
+                                       tools::catalog::gettext_code_wanted(*given));
+        }
+        language_ = tools::catalog::language_of_code(language_code_);
         const auto content_type = header_field(fields, "Content-Type");
         const std::size_t at = content_type ? content_type->find("charset=") : std::string::npos;
         if (at == std::string::npos)
@@ -326,6 +337,7 @@ private:
     LabelCoverage coverage_;
     std::map<long, std::string> texts_;
     Statistics statistics_;
+    std::string language_code_ = build_language();
     tools::catalog::Language language_ = tools::catalog::language_of_code(build_language());
     // The current texts are the build's source, which is the PO's msgid
     // only where the build is Japanese, the language every translation
@@ -363,21 +375,21 @@ int import_po(const std::string& path, std::ostream& out, std::ostream& errors,
     Import import(path, options, errors);
     const auto texts = import.run();
     if (!texts) {
-        errors << "tnlang: " << path << ": " << import.problems()
-               << (import.problems() == 1 ? " problem" : " problems") << ", nothing written\n";
+        errors << "tnlang: " << path << ": " << tools::catalog::counted(import.problems(), "problem")
+               << ", nothing written\n";
         return exit_failure;
     }
     const std::map<long, std::string_view> views(texts->begin(), texts->end());
     if (options.output) {
         std::ostringstream source;
-        tools::catalog::write_message_source(views, source);
+        tools::catalog::write_message_source(views, source, import.language());
         try {
             tools::catalog::replace_file(*options.output, source.str());
         } catch (const tools::catalog::FileError& e) {
             throw Failure(e.what());
         }
     } else {
-        tools::catalog::write_message_source(views, out);
+        tools::catalog::write_message_source(views, out, import.language());
     }
     errors << statistics_line(import.statistics()) << '\n';
     return 0;
