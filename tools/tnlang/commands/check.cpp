@@ -113,13 +113,6 @@ void check_records(const Catalogue& catalogue, tools::catalog::Language language
 
 } // namespace
 
-void validate_check(const Invocation& invocation)
-{
-    if (!invocation.operands.empty())
-        throw UsageError("check takes no operands, not " +
-                         tools::catalog::quoted(invocation.operands.front()));
-}
-
 int run_check(const Invocation& invocation, std::ostream& out)
 {
     const std::string path = module_path_of(invocation);

@@ -348,18 +348,6 @@ private:
 
 } // namespace
 
-void validate_import(const Invocation& invocation)
-{
-    if (invocation.operands.empty())
-        throw UsageError("import takes one PO file");
-    if (invocation.operands.size() > 1)
-        throw UsageError("import takes one PO file, not also " + quoted(invocation.operands[1]) +
-                         " (the message source goes to standard output, or to -o FILE)");
-    const auto untranslated = invocation.value("--untranslated");
-    if (untranslated && *untranslated != "missing" && *untranslated != "source")
-        throw UsageError("--untranslated takes missing or source, not " + quoted(*untranslated));
-}
-
 int run_import(const Invocation& invocation, std::ostream& out)
 {
     ImportOptions options;

@@ -36,7 +36,7 @@ TextLanguage language_of(const Invocation& invocation, std::string_view source,
                          const std::string& source_name)
 {
     if (const auto given = invocation.value("--language"))
-        return {*catalog::normal_gettext_code(*given)};
+        return {*given};
     if (invocation.module_path)
         if (std::string code = language_of_module(*invocation.module_path); !code.empty())
             return {code};
@@ -124,24 +124,13 @@ std::vector<catalog::Entry> module_entries(const Catalogue& catalogue)
 
 } // namespace
 
-void validate_lint(const Invocation& invocation)
-{
-    if (invocation.operands.size() > 1)
-        throw UsageError("lint takes at most one message source");
-    const auto language = invocation.value("--language");
-    if (language && !catalog::normal_gettext_code(*language))
-        throw UsageError("--language takes " + catalog::gettext_code_wanted(*language));
-}
-
 int run_lint(const Invocation& invocation, std::ostream& out)
 {
     const bool own_texts = invocation.operands.empty();
     const std::string file = own_texts ? module_path_of(invocation) : invocation.operands.front();
     const std::string bytes = own_texts ? "" : source_bytes(file);
     const TextLanguage language =
-        own_texts ? TextLanguage{invocation.has("--language")
-                                     ? *catalog::normal_gettext_code(*invocation.value("--language"))
-                                     : language_of_module_or_build(file)}
+        own_texts ? TextLanguage{invocation.value("--language").value_or(language_of_module_or_build(file))}
                   : language_of(invocation, bytes, file);
     const catalog::StyleRules rules = style_rules(invocation, language.code);
     std::vector<catalog::Entry> entries;

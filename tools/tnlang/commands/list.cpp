@@ -8,12 +8,6 @@
 
 namespace tnlang::cli {
 
-void validate_list(const Invocation& invocation)
-{
-    if (invocation.operands.size() > 1)
-        throw UsageError("list takes at most one label range, FROM or FROM-TO");
-}
-
 int run_list(const Invocation& invocation, std::ostream& out)
 {
     const Module module(module_path_of(invocation));
