@@ -14,8 +14,8 @@ const char* const output_notes =
     "print the catalogue's texts whole.";
 
 const char* const exit_status_notes =
-    "0 done; 1 check, lint or import found problems, or the module could not be loaded or "
-    "used; 2 a usage error or bad input.";
+    "0 done; 1 check, lint or import found problems, list found no text, or the module could "
+    "not be loaded or used; 2 a usage error or bad input.";
 
 namespace {
 
@@ -63,7 +63,8 @@ const CommandTable& command_table()
                {{{"FROM[-TO]", WordKind::range}, "label range, FROM or FROM-TO", true}}}},
              "Each label and its text, one a line",
              "LABEL<TAB>TEXT for each label from FROM to TO (default: all), in label order, with "
-             "\\n, \\t and \\\\ escaped (and other control bytes as octal escapes).",
+             "\\n, \\t and \\\\ escaped (and other control bytes as octal escapes). With --grep, "
+             "the exit status is 1 when no text contains TEXT, as grep's is.",
              {{"--grep", OptionKind::value, {"TEXT", WordKind::words}, "Only the texts that contain TEXT."}},
              nullptr, run_list},
             {"export",

@@ -1,4 +1,4 @@
-// tnlang list [--grep TEXT] [FROM[-TO]]
+// tnlang list [--grep TEXT] [FROM[-TO]]: exits 1 when --grep finds no text.
 #include "catalog/formats/escape.hpp"
 #include "tnlang/commands/commands.hpp"
 #include "tnlang/commands/labels.hpp"
@@ -17,13 +17,16 @@ int run_list(const Invocation& invocation, std::ostream& out)
         invocation.operands.empty() ? LabelRange{} : parse_range(invocation.operands.front());
     const auto first = catalogue.texts.lower_bound(range.first);
     const auto last = catalogue.texts.upper_bound(range.last);
+    bool found = false;
     for (auto entry = first; entry != last; ++entry) {
         const auto& [label, text] = *entry;
         if (grep && text.find(*grep) == std::string_view::npos)
             continue;
+        found = true;
         out << label << '\t' << tools::catalog::escape(text, tools::catalog::Escaping::line) << '\n';
     }
-    return 0;
+    // As grep does: no text found is a failure a script can tell.
+    return found || !grep ? 0 : exit_failure;
 }
 
 } // namespace tnlang::cli
