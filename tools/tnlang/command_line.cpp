@@ -302,4 +302,16 @@ std::string module_path_of(const Invocation& invocation)
     return invocation.module_path.value_or(default_module_path());
 }
 
+Module open_module(const Invocation& invocation)
+{
+    const std::string path = module_path_of(invocation);
+    try {
+        return Module(path);
+    } catch (const Failure& e) {
+        if (invocation.module_path)
+            throw;
+        throw Failure(std::string(e.what()) + " (--module PATH loads another)");
+    }
+}
+
 } // namespace tnlang::cli

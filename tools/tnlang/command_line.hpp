@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tnlang/command_table.hpp"
+#include "tnlang/module/module_loader.hpp"
 
 namespace tnlang::cli {
 
@@ -44,6 +45,10 @@ inline Invocation parse_command_line(int argc, const char* const* argv)
 
 // The module file that --module names, or the default one.
 std::string module_path_of(const Invocation& invocation);
+
+// The module of module_path_of loaded.  Throws Failure as Module does; for
+// the default module, with the hint of --module.
+Module open_module(const Invocation& invocation);
 
 } // namespace tnlang::cli
 

@@ -116,7 +116,7 @@ void check_records(const Catalogue& catalogue, tools::catalog::Language language
 int run_check(const Invocation& invocation, std::ostream& out)
 {
     const std::string path = module_path_of(invocation);
-    const Module module(path);
+    const Module module = open_module(invocation);
     const Catalogue catalogue = read_catalogue(module);
     Problems problems;
     std::vector<std::string> warnings;

@@ -26,7 +26,7 @@ void write_tsv(const Catalogue& catalogue, std::ostream& out)
 int run_export(const Invocation& invocation, std::ostream& out)
 {
     const std::string module_path = module_path_of(invocation);
-    const Module module(module_path);
+    const Module module = open_module(invocation);
     const Catalogue catalogue = read_catalogue(module);
     const std::string format = *invocation.value("--format");
     const auto output = invocation.value("-o");

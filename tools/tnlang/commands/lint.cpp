@@ -135,7 +135,7 @@ int run_lint(const Invocation& invocation, std::ostream& out)
     const catalog::StyleRules rules = style_rules(invocation, language.code);
     std::vector<catalog::Entry> entries;
     if (own_texts) {
-        const Module module(file);
+        const Module module = open_module(invocation);
         entries = module_entries(read_catalogue(module));
     } else {
         entries = source_entries(file, bytes, language);

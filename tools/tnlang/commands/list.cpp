@@ -10,7 +10,7 @@ namespace tnlang::cli {
 
 int run_list(const Invocation& invocation, std::ostream& out)
 {
-    const Module module(module_path_of(invocation));
+    const Module module = open_module(invocation);
     const Catalogue catalogue = read_catalogue(module);
     const auto grep = invocation.value("--grep");
     const LabelRange range =
