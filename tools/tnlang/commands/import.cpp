@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -119,8 +120,6 @@ public:
         if (file.not_utf8) {
             report_encoding(file);
         } else {
-            for (const auto& problem : file.problems)
-                diagnostics_.error(path_, problem.line, problem.what);
             take_all(file);
         }
         diagnostics_.finish();
@@ -152,12 +151,23 @@ private:
 
     void take_all(const PoFile& file)
     {
+        // The reader's problems among the entries' own, in the file's order.
+        auto problem = file.problems.begin();
+        const auto report_before = [&](int line) {
+            for (; problem != file.problems.end() && problem->line < line; ++problem)
+                diagnostics_.error(path_, problem->line, problem->what);
+        };
         const auto header = std::find_if(file.entries.begin(), file.entries.end(), is_header);
-        if (header != file.entries.end())
+        if (header != file.entries.end()) {
+            report_before(header->first_line);
             check_header(*header);
+        }
         for (auto entry = file.entries.begin(); entry != file.entries.end(); ++entry)
-            if (entry != header)
+            if (entry != header) {
+                report_before(entry->first_line);
                 take(*entry);
+            }
+        report_before(std::numeric_limits<int>::max());
         // A label the file has no entry for, as msgattrib --translated
         // leaves a file, is untranslated.
         for (const long label : coverage_.missing()) {
