@@ -104,7 +104,8 @@ public:
 private:
     // A word as its kind reads it: a language code in gettext's form; the
     // others as typed, once they are known to be what they should.
-    std::string checked_word(const Placeholder& kind, const std::string& word, const std::string& whose) const
+    std::string checked_word(const Placeholder& kind, const std::string& word,
+                             const std::string& whose) const
     {
         switch (kind.kind) {
         case WordKind::label:
@@ -204,7 +205,8 @@ private:
             // command given is meant.
             if (known.owner != nullptr && known.owner != invocation_.command)
                 if (const OptionSpec* own = find_option(*invocation_.command, known.spec->name);
-                    own != nullptr && (own->kind == OptionKind::flag) == (known.spec->kind == OptionKind::flag))
+                    own != nullptr &&
+                    (own->kind == OptionKind::flag) == (known.spec->kind == OptionKind::flag))
                     known = KnownOption{own, invocation_.command};
             if (known.owner != invocation_.command)
                 throw UsageError(std::string(known.spec->name) + " belongs to " +
@@ -253,8 +255,8 @@ private:
         const auto& specs = operands_of(command);
         const auto& typed = invocation_.operands;
         const bool free_words = first_free_word(command) != std::string::npos;
-        const std::size_t required = static_cast<std::size_t>(
-            std::count_if(specs.begin(), specs.end(), [](const OperandSpec& o) { return !o.optional; }));
+        const std::size_t required = static_cast<std::size_t>(std::count_if(
+            specs.begin(), specs.end(), [](const OperandSpec& o) { return !o.optional; }));
         if (typed.size() < required)
             throw UsageError(std::string(command.name) + " needs a " + specs[typed.size()].what);
         if (!free_words && typed.size() > specs.size()) {

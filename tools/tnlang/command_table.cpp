@@ -22,6 +22,7 @@ namespace {
 // Words of the command line, as the table names them.
 const Placeholder file{"FILE", WordKind::file};
 const Placeholder language_code{"CODE", WordKind::language};
+const OperandSpec label{{"LABEL", WordKind::label}, "label"};
 
 // -o FILE, with what the command writes there.
 OptionSpec output_option(const char* help) { return {"-o", OptionKind::value, file, help}; }
@@ -41,8 +42,8 @@ const CommandTable& command_table()
         },
         {
             {"show",
-             {{{}, {{{"LABEL", WordKind::label}, "label"}, {{"ARG", WordKind::words}, "argument", true}}},
-              {{{"--raw", nullptr, false}}, {{{"LABEL", WordKind::label}, "label"}}}},
+             {{{}, {label, {{"ARG", WordKind::words}, "argument", true}}},
+              {{{"--raw", nullptr, false}}, {label}}},
              "The text of a label as the host receives it",
              "The text of LABEL (0 to 1514) as the host receives it, expanded by the module's "
              "_tswprintf with one ARG per directive that takes an argument:\n"
@@ -65,7 +66,8 @@ const CommandTable& command_table()
              "LABEL<TAB>TEXT for each label from FROM to TO (default: all), in label order, with "
              "\\n, \\t and \\\\ escaped (and other control bytes as octal escapes). With --grep, "
              "the exit status is 1 when no text contains TEXT, as grep's is.",
-             {{"--grep", OptionKind::value, {"TEXT", WordKind::words}, "Only the texts that contain TEXT."}},
+             {{"--grep", OptionKind::value, {"TEXT", WordKind::words},
+               "Only the texts that contain TEXT."}},
              nullptr, run_list},
             {"export",
              {{{{"--format", "msg|tsv", false}, {"-o"}}, {}},

@@ -62,7 +62,8 @@ TEST(CommandTable, AnOptionShowsInHelpManPageAndCompletion)
 
     std::ostringstream help;
     write_command_help(greet, help);
-    EXPECT_TRUE(holds(help.str(), " greet --tone warm|cold [--loud] [--language CODE] LABEL [WORD...]\n"))
+    EXPECT_TRUE(holds(help.str(),
+                      " greet --tone warm|cold [--loud] [--language CODE] LABEL [WORD...]\n"))
         << help.str();
     EXPECT_TRUE(holds(help.str(), "  --tone TONE"));
     EXPECT_TRUE(holds(help.str(), "The tone of voice."));
@@ -111,13 +112,15 @@ TEST(CommandTable, TheParserChecksWhatTheTableSays)
         {{"greet", "7"}, "greet needs --tone warm or cold"},
         {{"greet", "--tone", "cold", "--loud", "7"}, "--loud belongs to greet --tone warm"},
         {{"greet", "--tone", "warm"}, "greet needs a label"},
-        {{"greet", "--tone", "warm", "1515"}, "the label must be a number from 0 to 1514, not \"1515\""},
+        {{"greet", "--tone", "warm", "1515"},
+         "the label must be a number from 0 to 1514, not \"1515\""},
         {{"greet", "--tone", "warm", "--language", "9x", "7"},
          "--language takes a gettext code such as ja, ko or pt_BR, not \"9x\""},
         {{"read", "a.po"}, nullptr},
         {{"read"}, "read needs a PO file"},
         {{"read", "a.po", "b.po"},
-         "read takes one PO file, not also \"b.po\" (the output goes to standard output, or to -o FILE)"},
+         "read takes one PO file, not also \"b.po\" (the output goes to standard output, or to "
+         "-o FILE)"},
         {{"read", "--tone", "warm", "a.po"}, "--tone belongs to greet"},
         {{"--module", "", "read", "a.po"}, "--module takes a file name, not an empty word"},
         {{"help", "greet"}, nullptr},
@@ -136,7 +139,8 @@ TEST(CommandTable, TheParserChecksWhatTheTableSays)
         }
     }
     // The language is kept as gettext writes it, and free words as typed.
-    const Invocation greeting = parsed(table, {"greet", "--tone", "warm", "--language", "PT_BR", "7", "-x"});
+    const Invocation greeting =
+        parsed(table, {"greet", "--tone", "warm", "--language", "PT_BR", "7", "-x"});
     EXPECT_EQ(greeting.value("--language"), "pt_BR");
     EXPECT_EQ(greeting.operands, (std::vector<std::string>{"7", "-x"}));
 }

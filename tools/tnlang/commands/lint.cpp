@@ -98,7 +98,8 @@ std::vector<catalog::Entry> source_entries(const std::string& path, std::string_
     }
     catalog::report_problems(
         catalog::check_catalogue(catalog::placed_texts(messages), compiled_contract(),
-                                 catalog::Coverage::excerpt, catalog::language_of_code(language.code)),
+                                 catalog::Coverage::excerpt,
+                                 catalog::language_of_code(language.code)),
         path, diagnostics);
     diagnostics.finish();
     if (diagnostics.count() != 0)
@@ -130,7 +131,8 @@ int run_lint(const Invocation& invocation, std::ostream& out)
     const std::string file = own_texts ? module_path_of(invocation) : invocation.operands.front();
     const std::string bytes = own_texts ? "" : source_bytes(file);
     const TextLanguage language =
-        own_texts ? TextLanguage{invocation.value("--language").value_or(language_of_module_or_build(file))}
+        own_texts ? TextLanguage{invocation.value("--language").value_or(
+                        language_of_module_or_build(file))}
                   : language_of(invocation, bytes, file);
     const catalog::StyleRules rules = style_rules(invocation, language.code);
     std::vector<catalog::Entry> entries;
