@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tnlang/command_table.hpp"
+#include "tnlang/module/module_loader.hpp"
 
 namespace tnlang::cli {
 
@@ -28,16 +29,26 @@ struct Invocation {
     }
 };
 
-// Reads argv[1..argc-1] against the command table.  Options may stand
-// before or after the command word; "--" ends them, and so does show's
-// label: everything behind it is an argument of the text, even when it
-// starts with '-'.  A word that starts with '-' and a digit is no option.
-// --help stands for the help command, of the command given if there is
-// one.  Throws UsageError.
-Invocation parse_command_line(int argc, const char* const* argv);
+// Reads argv[1..argc-1] against the table.  Options may stand before or
+// after the command word; "--" ends them, and so does the start of a
+// command's free words (show's ARG...): every word from there on is an
+// operand, even when it starts with '-'.  A word that starts with '-' and a
+// digit is no option.  --help stands for the help command, of the command
+// given if there is one.  Each option and operand is checked as its kind
+// and the table say, a language code written in gettext's form; then the
+// command's own validate.  Throws UsageError.
+Invocation parse_command_line(const CommandTable& table, int argc, const char* const* argv);
+inline Invocation parse_command_line(int argc, const char* const* argv)
+{
+    return parse_command_line(command_table(), argc, argv);
+}
 
 // The module file that --module names, or the default one.
 std::string module_path_of(const Invocation& invocation);
+
+// The module of module_path_of loaded.  Throws Failure as Module does; for
+// the default module, with the hint of --module.
+Module open_module(const Invocation& invocation);
 
 } // namespace tnlang::cli
 

@@ -55,14 +55,6 @@ void write_description(std::ostream& out, std::string_view text)
     }
 }
 
-std::string option_term(const OptionSpec& option)
-{
-    std::string term = option.name;
-    if (option.value != nullptr)
-        term += std::string(" ") + option.value;
-    return term;
-}
-
 } // namespace
 
 std::string fill(std::string_view paragraph, std::size_t indent, std::size_t width)
@@ -90,14 +82,14 @@ std::string fill(std::string_view paragraph, std::size_t indent, std::size_t wid
     return filled;
 }
 
-void write_overview(std::ostream& out)
+void write_overview(std::ostream& out, const CommandTable& table)
 {
     out << "Usage: " << usage_head << "COMMAND [OPTIONS] [OPERANDS]\n\n"
         << fill(program_summary, 0, line_width) << "\n\nCommands:\n";
-    for (const auto& command : command_table())
+    for (const auto& command : table.commands)
         write_term(out, command.name, command.summary);
     out << "\nOptions:\n";
-    for (const auto& option : global_options())
+    for (const auto& option : table.global_options)
         write_term(out, option_term(option), option.help);
     out << "\n"
         << fill("Run \"" TNLANG_PROGRAM_NAME " help COMMAND\" or \"" TNLANG_PROGRAM_NAME
@@ -112,10 +104,10 @@ void write_overview(std::ostream& out)
 void write_command_help(const CommandSpec& command, std::ostream& out)
 {
     const char* lead = "Usage: ";
-    for (const char* synopsis : command.synopses) {
+    for (const auto& form : command.forms) {
         std::string line = std::string(lead) + usage_head + command.name;
-        if (*synopsis != '\0')
-            line += std::string(" ") + synopsis;
+        if (const std::string shown = synopsis(command, form); !shown.empty())
+            line += " " + shown;
         out << line << '\n';
         lead = "   or: ";
     }

@@ -13,7 +13,7 @@ namespace tnlang::cli {
 
 // tnlang --help: the usage, every command with its summary, the options
 // of every command, where to read more, and the exit status.
-void write_overview(std::ostream& out);
+void write_overview(std::ostream& out, const CommandTable& table = command_table());
 
 // tnlang help COMMAND: that command's synopses, description and options.
 void write_command_help(const CommandSpec& command, std::ostream& out);

@@ -38,10 +38,13 @@ done
 "$MSGGEN" project.msg "$CONTRACT" generated.cpp ||
   fail "the catalogue generator refuses the msg export"
 
-# The filled PO export comes back through import as the msg export.
+# The filled PO export comes back through import as the msg export,
 "$TNLANG" export --format po --filled >filled.po
 "$TNLANG" import filled.po >imported.msg || fail "import refuses the filled PO export"
-diff project.msg imported.msg || fail "import of the filled PO export differs from the msg export"
+# with the line that names the texts' language.
+grep -qx '\$ language: ja' imported.msg || fail "the imported source does not name its language ja"
+diff project.msg <(grep -v '^\$ language:' imported.msg) ||
+  fail "import of the filled PO export differs from the msg export"
 
 "$TNLANG" export --format tsv >export.tsv
 diff <(printf 'label\ttext\n'; cat list.txt) export.tsv || fail "the TSV export is not list under a header"

@@ -46,7 +46,7 @@ status=0
 "$copy" show 130 7 >/dev/null 2>"$work/missing.err" || status=$?
 mv "$work/moved_module" "$module"
 [[ $status == 1 ]] || fail "without its module, tnlang exits with $status: $(cat "$work/missing.err")"
-diff <(echo "tnlang: cannot load the module: $module cannot be opened: No such file or directory") \
+diff <(echo "tnlang: cannot load the module: $module cannot be opened: No such file or directory (--module PATH loads another)") \
      "$work/missing.err" || fail "without its module"
 
 # Staged with DESTDIR, it looks in the prefix it will run from.
@@ -55,7 +55,7 @@ DESTDIR=$work/stage "${CMAKE:-cmake}" --install "$build" --config "$config" \
 status=0
 "$work/stage/nonexistent/prefix/$bindir/tnlang" list 130 >/dev/null 2>"$work/staged.err" || status=$?
 [[ $status == 1 ]] || fail "staged tnlang exits with $status"
-diff <(echo "tnlang: cannot load the module: /nonexistent/prefix/$libdir/$soname cannot be opened: No such file or directory") \
+diff <(echo "tnlang: cannot load the module: /nonexistent/prefix/$libdir/$soname cannot be opened: No such file or directory (--module PATH loads another)") \
      "$work/staged.err" || fail "staged tnlang"
 # The installed man page renders without a warning and names every command
 # that the help lists.

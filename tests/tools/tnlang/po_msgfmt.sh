@@ -52,6 +52,7 @@ fi
 # Language codes in small letters, as gettext writes them; a region stays.
 "$TNLANG" export --format po --language KO | grep -x '"Language: ko\\n"' >/dev/null || fail "--language KO is not written ko"
 "$TNLANG" export --format po --language PT_BR | grep -x '"Language: pt_BR\\n"' >/dev/null || fail "--language PT_BR is not written pt_BR"
+"$TNLANG" export --format po --language JP | grep -x '"Language: ja\\n"' >/dev/null || fail "--language JP, the build's code, is not written ja"
 
 # ---- the template -----------------------------------------------------------
 grep -qx '"POT-Creation-Date: 1970-01-01 00:00+0000\\n"' template.pot || fail "the template has no POT-Creation-Date"

@@ -22,7 +22,7 @@ expected_text() {
   local text name
   text="$(cat "$1" 2>/dev/null; printf x)"
   text=${text%x}
-  for name in TNLANG BROKEN_MODULE NO_INIT_LIB_MODULE NULL_INIT_LIB_MODULE TRUNCATED_MODULE DYNAMIC_OUTSIDE_MODULE FIXTURES \
+  for name in TNLANG BROKEN_MODULE NO_INIT_LIB_MODULE NULL_INIT_LIB_MODULE TRUNCATED_MODULE DYNAMIC_OUTSIDE_MODULE FR_NAMED_MODULE FIXTURES \
       MESSAGE_SOURCE JA_STYLE_RULES; do
     text=${text//"@$name@"/"${!name}"}
   done

@@ -294,12 +294,41 @@ std::vector<Message> parse_message_source(std::string_view source, const std::st
     return messages;
 }
 
-void write_message_source(const std::map<long, std::string_view>& texts, std::ostream& out)
+namespace {
+
+const std::string_view language_line = "$ language:";
+
+} // namespace
+
+std::optional<DeclaredLanguage> declared_language(std::string_view source)
+{
+    int line_number = 0;
+    for (std::size_t start = 0; start < source.size();) {
+        const std::size_t end = std::min(source.find('\n', start), source.size());
+        std::string_view line = source.substr(start, end - start);
+        start = end + 1;
+        ++line_number;
+        if (line.rfind(language_line, 0) != 0)
+            continue;
+        line.remove_prefix(language_line.size());
+        const std::size_t first = line.find_first_not_of(" \t");
+        const std::size_t last = line.find_last_not_of(" \t\r");
+        const std::string_view code =
+            first == std::string_view::npos ? std::string_view() : line.substr(first, last - first + 1);
+        return DeclaredLanguage{std::string(code), line_number};
+    }
+    return std::nullopt;
+}
+
+void write_message_source(const std::map<long, std::string_view>& texts, std::ostream& out,
+                          const std::optional<std::string>& language)
 {
     out << "$ Message catalogue exported by tnlang: one LABEL \"TEXT\" per label, C escapes.\n"
            "$ Keep each text's %-directives as they are: the host passes its arguments\n"
-           "$ in that order.\n"
-           "$quote \"\n"
+           "$ in that order.\n";
+    if (language)
+        out << language_line << ' ' << *language << '\n';
+    out << "$quote \"\n"
            "$set 1\n";
     for (const auto& [label, text] : texts)
         out << label << " \"" << escape(text, Escaping::message_source) << "\"\n";

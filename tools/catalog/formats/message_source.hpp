@@ -4,6 +4,7 @@
 #define TNLANG_TOOLS_CATALOG_MESSAGE_SOURCE_HPP
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -29,9 +30,20 @@ std::vector<Message> read_message_source(const std::string& path, Diagnostics& d
 std::vector<Message> parse_message_source(std::string_view source, const std::string& name,
                                           Diagnostics& diagnostics);
 
+// The language a source says it is in, on a comment line of its own,
+// "$ language: ko" (gencat reads it as a comment): the code as written and
+// its line.  The first such line counts; nothing for a source without one.
+struct DeclaredLanguage {
+    std::string code;
+    int line;
+};
+std::optional<DeclaredLanguage> declared_language(std::string_view source);
+
 // "$quote", "$set 1" and one LABEL "TEXT" line per text in label order,
-// each text escaped so that the reader gives back its bytes.
-void write_message_source(const std::map<long, std::string_view>& texts, std::ostream& out);
+// each text escaped so that the reader gives back its bytes; with a
+// language, the "$ language:" line that names it.
+void write_message_source(const std::map<long, std::string_view>& texts, std::ostream& out,
+                          const std::optional<std::string>& language = std::nullopt);
 
 } // namespace tnlang::tools::catalog
 

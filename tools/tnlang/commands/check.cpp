@@ -135,17 +135,10 @@ std::string missing_count(const Catalogue& catalogue)
 
 } // namespace
 
-void validate_check(const Invocation& invocation)
-{
-    if (!invocation.operands.empty())
-        throw UsageError("check takes no operands, not " +
-                         tools::catalog::quoted(invocation.operands.front()));
-}
-
 int run_check(const Invocation& invocation, std::ostream& out)
 {
     const std::string path = module_path_of(invocation);
-    const Module module(path);
+    const Module module = open_module(invocation);
     const Catalogue catalogue = read_catalogue(module);
     Problems problems;
     std::vector<std::string> warnings;

@@ -1,7 +1,8 @@
 // The commands of tnlang, one file each; the command table names each
-// command's validate_ and run_ function.  validate_ throws UsageError for
-// operands or options that cannot work together; run_ does the work through
-// what the loaded module exports and returns the exit status.
+// command's run_ function, and a validate_ function for a command whose
+// operands or options can fail to work together (the parser has checked
+// each alone): it throws UsageError.  run_ does the work through what the
+// loaded module exports and returns the exit status.
 #ifndef TNLANG_CLI_COMMANDS_HPP
 #define TNLANG_CLI_COMMANDS_HPP
 
@@ -18,27 +19,21 @@ void validate_show(const Invocation& invocation);
 int run_show(const Invocation& invocation, std::ostream& out);
 
 // "LABEL<TAB>TEXT" per label in label order, texts escaped.
-void validate_list(const Invocation& invocation);
 int run_list(const Invocation& invocation, std::ostream& out);
 
 // The whole catalogue as a gencat message source, as TSV, or as a PO file.
-void validate_export(const Invocation& invocation);
 int run_export(const Invocation& invocation, std::ostream& out);
 
 // A PO file back into a gencat message source; needs no module.
-void validate_import(const Invocation& invocation);
 int run_import(const Invocation& invocation, std::ostream& out);
 
 // The module's catalogue against the host's argument contract.
-void validate_check(const Invocation& invocation);
 int run_check(const Invocation& invocation, std::ostream& out);
 
 // The style check of a message source, or of the module's texts.
-void validate_lint(const Invocation& invocation);
 int run_lint(const Invocation& invocation, std::ostream& out);
 
 // The help of tnlang or of one command.
-void validate_help(const Invocation& invocation);
 int run_help(const Invocation& invocation, std::ostream& out);
 
 } // namespace tnlang::cli

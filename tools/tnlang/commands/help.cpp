@@ -1,20 +1,8 @@
 // tnlang help [COMMAND], and tnlang [COMMAND] --help.
-#include "catalog/formats/escape.hpp"
 #include "tnlang/commands/commands.hpp"
-#include "tnlang/errors.hpp"
 #include "tnlang/help.hpp"
 
 namespace tnlang::cli {
-
-void validate_help(const Invocation& invocation)
-{
-    const auto& operands = invocation.operands;
-    if (operands.size() > 1)
-        throw UsageError("help takes at most one command");
-    if (!operands.empty() && find_command(operands.front()) == nullptr)
-        throw UsageError("unknown command " + tools::catalog::quoted(operands.front()) +
-                         " (try tnlang --help)");
-}
 
 int run_help(const Invocation& invocation, std::ostream& out)
 {

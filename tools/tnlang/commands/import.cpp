@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "catalog/check/catalogue_check.hpp"
 #include "catalog/check/diagnostics.hpp"
 #include "catalog/check/labels.hpp"
+#include "catalog/check/counted.hpp"
 #include "catalog/check/language.hpp"
 #include "catalog/check/text_rules.hpp"
 #include "catalog/formats/message_source.hpp"
@@ -149,8 +151,6 @@ public:
         if (file.not_utf8) {
             report_encoding(file);
         } else {
-            for (const auto& problem : file.problems)
-                diagnostics_.error(path_, problem.line, problem.what);
             take_all(file);
         }
         diagnostics_.finish();
@@ -160,6 +160,8 @@ public:
     }
 
     int problems() const { return diagnostics_.count(); }
+    // The gettext code of the texts' language: the header's, else the build's.
+    const std::string& language() const { return language_code_; }
     const Statistics& statistics() const { return statistics_; }
 
 private:
@@ -183,9 +185,17 @@ private:
     // the check's problems among its own.
     void take_all(const PoFile& file)
     {
+        // The reader's problems among the entries' own, in the file's order.
+        auto unreported = file.problems.begin();
+        const auto report_before = [&](int line) {
+            for (; unreported != file.problems.end() && unreported->line < line; ++unreported)
+                diagnostics_.error(path_, unreported->line, unreported->what);
+        };
         const auto header = std::find_if(file.entries.begin(), file.entries.end(), is_header);
-        if (header != file.entries.end())
+        if (header != file.entries.end()) {
+            report_before(header->first_line);
             check_header(*header);
+        }
         for (auto entry = file.entries.begin(); entry != file.entries.end(); ++entry)
             if (entry != header)
                 taken_.push_back(taken_of(*entry));
@@ -200,8 +210,11 @@ private:
             else
                 checked_[problem.place].push_back(std::move(problem));
         }
-        for (std::size_t i = 0; i < taken_.size(); ++i)
+        for (std::size_t i = 0; i < taken_.size(); ++i) {
+            report_before(taken_[i].entry->first_line);
             report(taken_[i], checked_[place_of(i)]);
+        }
+        report_before(std::numeric_limits<int>::max());
         // A label the file has no entry for, as msgattrib --translated
         // leaves a file, is untranslated.
         take_never_given(never_given);
@@ -279,7 +292,15 @@ private:
     void check_header(const PoEntry& header)
     {
         const std::string& fields = *header.translation;
-        language_ = tools::catalog::language_of_code(header_field(fields, "Language").value_or(build_language()));
+        if (const auto given = header_field(fields, "Language")) {
+            if (const auto code = tools::catalog::normal_gettext_code(*given))
+                language_code_ = *code;
+            else
+                diagnostics_.error(path_, header.translation_line,
+                                   "the header's Language takes " +
+                                       tools::catalog::gettext_code_wanted(*given));
+        }
+        language_ = tools::catalog::language_of_code(language_code_);
         const auto content_type = header_field(fields, "Content-Type");
         const std::size_t at = content_type ? content_type->find("charset=") : std::string::npos;
         if (at == std::string::npos)
@@ -440,6 +461,7 @@ private:
     std::map<long, std::string> texts_;
     std::set<long> translated_; // the labels whose entries hold a translation, fuzzy or not
     Statistics statistics_;
+    std::string language_code_ = build_language();
     tools::catalog::Language language_ = tools::catalog::language_of_code(build_language());
     // The current texts are the build's source, which is the PO's msgid
     // only where the build is Japanese, the language every translation
@@ -449,18 +471,6 @@ private:
 };
 
 } // namespace
-
-void validate_import(const Invocation& invocation)
-{
-    if (invocation.operands.empty())
-        throw UsageError("import takes one PO file");
-    if (invocation.operands.size() > 1)
-        throw UsageError("import takes one PO file, not also " + quoted(invocation.operands[1]) +
-                         " (the message source goes to standard output, or to -o FILE)");
-    const auto untranslated = invocation.value("--untranslated");
-    if (untranslated && *untranslated != "missing" && *untranslated != "source")
-        throw UsageError("--untranslated takes missing or source, not " + quoted(*untranslated));
-}
 
 int run_import(const Invocation& invocation, std::ostream& out)
 {
@@ -477,21 +487,21 @@ int import_po(const std::string& path, std::ostream& out, std::ostream& errors,
     Import import(path, options, errors);
     const auto texts = import.run();
     if (!texts) {
-        errors << "tnlang: " << path << ": " << import.problems()
-               << (import.problems() == 1 ? " problem" : " problems") << ", nothing written\n";
+        errors << "tnlang: " << path << ": " << tools::catalog::counted(import.problems(), "problem")
+               << ", nothing written\n";
         return exit_failure;
     }
     const std::map<long, std::string_view> views(texts->begin(), texts->end());
     if (options.output) {
         std::ostringstream source;
-        tools::catalog::write_message_source(views, source);
+        tools::catalog::write_message_source(views, source, import.language());
         try {
             tools::catalog::replace_file(*options.output, source.str());
         } catch (const tools::catalog::FileError& e) {
             throw Failure(e.what());
         }
     } else {
-        tools::catalog::write_message_source(views, out);
+        tools::catalog::write_message_source(views, out, import.language());
     }
     errors << statistics_line(import.statistics()) << '\n';
     return 0;

@@ -45,15 +45,21 @@ long range_end(const std::string& range, std::string_view typed)
 
 } // namespace
 
-long label_in(const Catalogue& catalogue, const std::string& typed)
+long parse_label(const std::string& typed)
 {
-    if (!is_decimal(typed))
+    const auto label = is_decimal(typed) ? decimal_value(typed) : std::nullopt;
+    if (!label || *label < first_label || *label > last_label)
         throw UsageError("the label must be a number from " + label_space() + ", not " +
                          tools::catalog::quoted(typed));
-    const auto label = decimal_value(typed);
-    if (!label || !catalogue.text_of(*label))
-        throw UsageError("no message with label " + typed);
     return *label;
+}
+
+long label_in(const Catalogue& catalogue, const std::string& typed)
+{
+    const long label = parse_label(typed);
+    if (!catalogue.text_of(label))
+        throw UsageError("no message with label " + typed);
+    return label;
 }
 
 LabelRange parse_range(const std::string& typed)

@@ -11,8 +11,12 @@ namespace tnlang::cli {
 
 using tools::catalog::LabelRange;
 
-// The label typed, which must be a decimal number that the catalogue holds.
-// Throws UsageError otherwise.
+// The label typed, which must be a decimal number from 0 to 1514.  Throws
+// UsageError otherwise.
+long parse_label(const std::string& typed);
+
+// The label typed, which must be one that the catalogue holds.  Throws
+// UsageError otherwise.
 long label_in(const Catalogue& catalogue, const std::string& typed);
 
 // "FROM" or "FROM-TO", both from 0 to 1514 and FROM not above TO.

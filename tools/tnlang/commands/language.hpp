@@ -1,22 +1,18 @@
-// The language codes tnlang uses: gettext's, in small letters ("ja", "ko"),
-// for the build's language code ("JP", "KO") and for a module's file name.
+// The language of the texts tnlang works on, as a gettext code ("ja",
+// "ko"): of this build, of a module by its file name.  The codes and their
+// mapping are the catalogue library's (catalog/check/language.hpp).
 #ifndef TNLANG_CLI_LANGUAGE_HPP
 #define TNLANG_CLI_LANGUAGE_HPP
 
 #include <string>
-#include <string_view>
 
 namespace tnlang::cli {
-
-// The gettext code of a build language code: JP is "ja", any other is
-// written in small letters.
-std::string gettext_code(std::string_view build_code);
 
 // The language of this tnlang's build, as a gettext code.
 std::string build_language();
 
-// The gettext code of a module file named libtnlangXX.so..., or "" for a
-// file not named so.
+// The gettext code of a module file named libtnlangXX.so..., XX a build
+// code, or "" for a file not named so.
 std::string language_of_module(const std::string& path);
 
 // The module's language, else the build's.

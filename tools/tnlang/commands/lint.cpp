@@ -1,20 +1,19 @@
-// tnlang lint: holds a catalogue's texts to the style rules.
-#include <algorithm>
-#include <cctype>
+// tnlang lint: holds a catalogue's texts to the style rules of their
+// language.
 #include <string>
 
 #include "catalog/check/catalogue_check.hpp"
+#include "catalog/check/counted.hpp"
 #include "catalog/check/diagnostics.hpp"
-#include "catalog/io/file.hpp"
+#include "catalog/check/language.hpp"
 #include "catalog/formats/message_source.hpp"
+#include "catalog/io/file.hpp"
 #include "catalog/style/style_check.hpp"
-#include "tnlang/module/catalogue.hpp"
 #include "tnlang/commands/commands.hpp"
 #include "tnlang/commands/embedded_style_rules.hpp"
 #include "tnlang/commands/language.hpp"
-#include "catalog/check/language.hpp"
-#include "catalog/formats/escape.hpp"
 #include "tnlang/errors.hpp"
+#include "tnlang/module/catalogue.hpp"
 #include "tnlang/module/compiled_contract.hpp"
 #include "tnlang/module/module_loader.hpp"
 
@@ -22,64 +21,103 @@ namespace tnlang::cli {
 
 namespace {
 
-// The language of the texts: --language, else the build's.
-std::string language_of(const Invocation& invocation)
+namespace catalog = tools::catalog;
+
+// The language of the texts, and whether it was only the build's guess.
+struct TextLanguage {
+    std::string code; // gettext's
+    bool by_default = false;
+};
+
+// --language, else the language of the module that --module names, else
+// what the source says of itself (source is empty for the module's own
+// texts), else the build's.
+TextLanguage language_of(const Invocation& invocation, std::string_view source,
+                         const std::string& source_name)
 {
-    return invocation.value("--language").value_or(build_language());
+    if (const auto given = invocation.value("--language"))
+        return {*given};
+    if (invocation.module_path)
+        if (std::string code = language_of_module(*invocation.module_path); !code.empty())
+            return {code};
+    if (const auto declared = catalog::declared_language(source)) {
+        if (const auto code = catalog::normal_gettext_code(declared->code))
+            return {*code};
+        throw UsageError(source_name + ":" + std::to_string(declared->line) +
+                         ": the \"$ language:\" line takes " +
+                         catalog::gettext_code_wanted(declared->code));
+    }
+    return {build_language(), true};
 }
 
 // The rules compiled in belong to the build's language; texts of another
 // language are held to none unless --rules names some.
-tools::catalog::StyleRules style_rules(const Invocation& invocation)
+catalog::StyleRules style_rules(const Invocation& invocation, const std::string& language)
 {
-    const bool own_language = tools::catalog::language_of_code(language_of(invocation)) ==
-                              tools::catalog::language_of_code(build_language());
+    const bool own_language =
+        catalog::language_of_code(language) == catalog::language_of_code(build_language());
     std::string text = own_language ? style_rules_text : "";
     std::string name = own_language ? style_rules_name : "";
     if (const auto path = invocation.value("--rules")) {
         try {
-            text = tools::catalog::read_file(*path);
-        } catch (const tools::catalog::FileError&) {
-            throw UsageError("cannot read the style rules " + *path);
+            text = catalog::read_file(*path);
+        } catch (const catalog::FileError& e) {
+            throw UsageError("cannot read the style rules " + *path + ": " + e.why);
         }
         name = *path;
     }
     try {
-        return tools::catalog::parse_style_rules(text, name);
-    } catch (const tools::catalog::RulesError& e) {
+        return catalog::parse_style_rules(text, name);
+    } catch (const catalog::RulesError& e) {
         throw UsageError(e.what());
     }
 }
 
-// A source that cannot be read is bad input; one whose texts the module's
-// build refuses has problems, said in the build's own words.  It may be an
-// excerpt: lint holds the labels it is given, not the ones it is not.
-std::vector<tools::catalog::Entry> source_entries(const std::string& path,
-                                                  tools::catalog::Language language)
+// The bytes of a source, or a usage error that says why there are none.
+std::string source_bytes(const std::string& path)
 {
-    tools::catalog::Diagnostics diagnostics; // reports each problem on stderr
-    const auto messages = tools::catalog::read_message_source(path, diagnostics);
+    try {
+        return catalog::read_file(path);
+    } catch (const catalog::FileError& e) {
+        throw UsageError("cannot read the message source " + path + ": " + e.why);
+    }
+}
+
+// A source that cannot be read is bad input; one whose texts the module's
+// build refuses has problems, said in the build's own words and naming the
+// language whose rules were applied.  It may be an excerpt: lint holds the
+// labels it is given, not the ones it is not.
+std::vector<catalog::Entry> source_entries(const std::string& path, std::string_view bytes,
+                                           const TextLanguage& language)
+{
+    catalog::Diagnostics diagnostics; // reports each problem on stderr
+    const auto messages = catalog::parse_message_source(bytes, path, diagnostics);
     if (diagnostics.count() != 0) {
         diagnostics.finish();
         throw UsageError(path + " cannot be read as a message source");
     }
-    tools::catalog::report_problems(
-        tools::catalog::check_catalogue(tools::catalog::placed_texts(messages), compiled_contract(),
-                                        tools::catalog::Coverage::excerpt, language),
+    catalog::report_problems(
+        catalog::check_catalogue(catalog::placed_texts(messages), compiled_contract(),
+                                 catalog::Coverage::excerpt,
+                                 catalog::language_of_code(language.code)),
         path, diagnostics);
     diagnostics.finish();
     if (diagnostics.count() != 0)
-        throw Failure(path + ": " + std::to_string(diagnostics.count()) +
-                      " problem(s): the module's build refuses this source");
-    std::vector<tools::catalog::Entry> entries;
+        throw Failure(path + ": " + catalog::counted(diagnostics.count(), "problem") +
+                      ": the module's build refuses this source as texts of the language " +
+                      language.code +
+                      (language.by_default
+                           ? " (the build's; --language or a \"$ language:\" line gives another)"
+                           : ""));
+    std::vector<catalog::Entry> entries;
     for (const auto& m : messages)
         entries.push_back({m.label, m.line, m.text});
     return entries;
 }
 
-std::vector<tools::catalog::Entry> module_entries(const Catalogue& catalogue)
+std::vector<catalog::Entry> module_entries(const Catalogue& catalogue)
 {
-    std::vector<tools::catalog::Entry> entries;
+    std::vector<catalog::Entry> entries;
     for (const auto& [label, text] : catalogue.texts)
         entries.push_back({label, 0, std::string(text)});
     return entries;
@@ -87,41 +125,33 @@ std::vector<tools::catalog::Entry> module_entries(const Catalogue& catalogue)
 
 } // namespace
 
-void validate_lint(const Invocation& invocation)
-{
-    if (invocation.operands.size() > 1)
-        throw UsageError("lint takes at most one message source");
-    const auto language = invocation.value("--language");
-    if (language && (language->empty() || !std::all_of(language->begin(), language->end(), [](char c) {
-                         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '@';
-                     })))
-        throw UsageError("--language takes a code such as ja or ko, not " +
-                         tools::catalog::quoted(*language));
-}
-
 int run_lint(const Invocation& invocation, std::ostream& out)
 {
-    const tools::catalog::StyleRules rules = style_rules(invocation);
-    std::string file;
-    std::vector<tools::catalog::Entry> entries;
-    if (invocation.operands.empty()) {
-        file = module_path_of(invocation);
-        const Module module(file);
+    const bool own_texts = invocation.operands.empty();
+    const std::string file = own_texts ? module_path_of(invocation) : invocation.operands.front();
+    const std::string bytes = own_texts ? "" : source_bytes(file);
+    const TextLanguage language =
+        own_texts ? TextLanguage{invocation.value("--language").value_or(
+                        language_of_module_or_build(file))}
+                  : language_of(invocation, bytes, file);
+    const catalog::StyleRules rules = style_rules(invocation, language.code);
+    std::vector<catalog::Entry> entries;
+    if (own_texts) {
+        const Module module = open_module(invocation);
         entries = module_entries(read_catalogue(module));
     } else {
-        file = invocation.operands.front();
-        entries = source_entries(file, tools::catalog::language_of_code(language_of(invocation)));
+        entries = source_entries(file, bytes, language);
     }
-    const auto findings = tools::catalog::lint(entries, rules);
+    const auto findings = catalog::lint(entries, rules);
     for (const auto& finding : findings)
-        out << tools::catalog::format_finding(file, finding) << '\n';
+        out << catalog::format_finding(file, finding) << '\n';
     if (!findings.empty()) {
-        out << findings.size() << (findings.size() == 1 ? " finding\n" : " findings\n");
+        out << catalog::counted(static_cast<long long>(findings.size()), "finding") << '\n';
         return exit_failure;
     }
     if (rules.empty())
         out << "ok: " << entries.size() << " texts; no style rules were given for the language "
-            << language_of(invocation) << '\n';
+            << language.code << '\n';
     else
         out << "ok: " << entries.size() << " texts follow the style rules of " << rules.name << '\n';
     return 0;

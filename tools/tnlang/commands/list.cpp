@@ -1,4 +1,4 @@
-// tnlang list [--grep TEXT] [FROM[-TO]]
+// tnlang list [--grep TEXT] [FROM[-TO]]: exits 1 when --grep finds no text.
 #include "catalog/formats/escape.hpp"
 #include "tnlang/commands/commands.hpp"
 #include "tnlang/commands/labels.hpp"
@@ -8,28 +8,25 @@
 
 namespace tnlang::cli {
 
-void validate_list(const Invocation& invocation)
-{
-    if (invocation.operands.size() > 1)
-        throw UsageError("list takes at most one label range, FROM or FROM-TO");
-}
-
 int run_list(const Invocation& invocation, std::ostream& out)
 {
-    const Module module(module_path_of(invocation));
+    const Module module = open_module(invocation);
     const Catalogue catalogue = read_catalogue(module);
     const auto grep = invocation.value("--grep");
     const LabelRange range =
         invocation.operands.empty() ? LabelRange{} : parse_range(invocation.operands.front());
     const auto first = catalogue.texts.lower_bound(range.first);
     const auto last = catalogue.texts.upper_bound(range.last);
+    bool found = false;
     for (auto entry = first; entry != last; ++entry) {
         const auto& [label, text] = *entry;
         if (grep && text.find(*grep) == std::string_view::npos)
             continue;
+        found = true;
         out << label << '\t' << tools::catalog::escape(text, tools::catalog::Escaping::line) << '\n';
     }
-    return 0;
+    // As grep does: no text found is a failure a script can tell.
+    return found || !grep ? 0 : exit_failure;
 }
 
 } // namespace tnlang::cli

@@ -32,7 +32,7 @@ void validate_show(const Invocation& invocation)
 
 int run_show(const Invocation& invocation, std::ostream& out)
 {
-    const Module module(module_path_of(invocation));
+    const Module module = open_module(invocation);
     const Catalogue catalogue = read_catalogue(module);
     const long label = label_in(catalogue, invocation.operands.front());
     wchar_t text[retrieved_units] = {};

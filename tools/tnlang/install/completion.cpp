@@ -1,106 +1,45 @@
-// tnlang_completion NAME: writes the bash completion of tnlang to standard
-// output, from the same command table as its help and man page.  NAME is
-// the installed name of the program (tnlang, or tnlangXX for another
-// language's build); the script completes that name.
-//
-// It completes the commands; each command's options and the global ones;
-// an option's value from its choices (--format) or, for a value that names
-// a file, the files of its pattern (--module: shared objects); and the
-// operands that the synopses name: COMMAND a command, FILE any file,
-// FILE.po the files ending in .po.
+#include "tnlang/install/completion.hpp"
+
 #include <algorithm>
 #include <cctype>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "tnlang/command_table.hpp"
+namespace tnlang::cli {
 
 namespace {
 
-using namespace tnlang::cli;
-
-bool names_file(const OptionSpec& option)
+// How bash offers a word of this kind: "commands", "files" or
+// "files:SUFFIX"; "" for a word that no completion can offer (a label).
+std::string offer_of(const Placeholder& word)
 {
-    const std::string_view value = option.value != nullptr ? option.value : "";
-    return option.file_pattern != nullptr || value == "FILE" || value == "PATH";
-}
-
-// The extension pattern of _filedir for a file pattern "*.so*": "so*".
-std::string extension_of(const char* pattern)
-{
-    std::string_view text = pattern != nullptr ? pattern : "";
-    if (text.rfind("*.", 0) == 0)
-        text.remove_prefix(2);
-    return std::string(text);
-}
-
-// What a word of a synopsis asks for: "commands", "files" or
-// "files:EXT"; "" for a word that no completion can offer (a label).
-std::string operand_kind(std::string_view word)
-{
-    std::string name; // the placeholder without brackets and "..."
-    for (const char c : word)
-        if (c != '[' && c != ']')
-            name += c;
-    const std::string_view repeated = "...";
-    if (name.size() >= repeated.size() &&
-        name.compare(name.size() - repeated.size(), repeated.size(), repeated) == 0)
-        name.resize(name.size() - repeated.size());
-    if (name == "COMMAND")
+    switch (word.kind) {
+    case WordKind::command:
         return "commands";
-    if (name == "FILE")
-        return "files";
-    if (name.rfind("FILE.", 0) == 0)
-        return "files:" + name.substr(5);
+    case WordKind::file:
+        return word.suffix != nullptr ? std::string("files:") + word.suffix : "files";
+    default:
+        return "";
+    }
+}
+
+// What the command's operands offer: that of the first operand that
+// offers anything.
+std::string operands_offer(const CommandSpec& command)
+{
+    for (const auto& operand : operands_of(command))
+        if (const std::string offer = offer_of(operand.word); !offer.empty())
+            return offer;
     return "";
 }
 
-std::vector<std::string_view> words_of(std::string_view text)
+std::string joined(const std::vector<const char*>& words)
 {
-    std::vector<std::string_view> words;
-    while (!text.empty()) {
-        const std::size_t start = text.find_first_not_of(' ');
-        if (start == std::string_view::npos)
-            break;
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        words.push_back(text.substr(start, end - start));
-        text.remove_prefix(end);
-    }
-    return words;
-}
-
-const OptionSpec* find_option(const CommandSpec& command, std::string_view name)
-{
-    for (const auto& option : command.options)
-        if (name == option.name)
-            return &option;
-    return nullptr;
-}
-
-// The operand kind of a command: the first placeholder of its synopses
-// that a completion can offer, skipping options and their values.
-std::string operands_of(const CommandSpec& command)
-{
-    for (const char* synopsis : command.synopses) {
-        const auto words = words_of(synopsis);
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            std::string_view word = words[i];
-            while (!word.empty() && word.front() == '[')
-                word.remove_prefix(1);
-            if (word.rfind("-", 0) == 0) {
-                const OptionSpec* option = find_option(command, word);
-                if (option != nullptr && option->value != nullptr)
-                    ++i;
-                continue;
-            }
-            const std::string kind = operand_kind(word);
-            if (!kind.empty())
-                return kind;
-        }
-    }
-    return "";
+    std::string text;
+    for (const char* word : words)
+        text += (text.empty() ? "" : " ") + std::string(word);
+    return text;
 }
 
 // The case arm that completes the value of each option that takes one.
@@ -109,19 +48,20 @@ void write_value_cases(std::ostream& out, const std::vector<OptionSpec>& options
 {
     bool any = false;
     for (const auto& option : options)
-        any = any || option.value != nullptr;
+        any = any || option.kind != OptionKind::flag;
     if (!any)
         return;
     out << indent << "case $prev in\n";
     for (const auto& option : options) {
-        if (option.value == nullptr)
+        if (option.kind == OptionKind::flag)
             continue;
         out << indent << "    " << option.name << ") ";
-        if (option.choices != nullptr)
-            out << "COMPREPLY=($(compgen -W '" << option.choices << "' -- \"$cur\")); ";
-        else if (names_file(option) && option.file_pattern != nullptr)
-            out << "_filedir '" << extension_of(option.file_pattern) << "'; ";
-        else if (names_file(option))
+        const std::string offer = offer_of(option.value);
+        if (option.kind == OptionKind::choice)
+            out << "COMPREPLY=($(compgen -W '" << joined(option.choices) << "' -- \"$cur\")); ";
+        else if (offer.rfind("files:", 0) == 0)
+            out << "_filedir '" << offer.substr(6) << "'; ";
+        else if (offer == "files")
             out << "_filedir; ";
         out << "return ;;\n";
     }
@@ -147,27 +87,20 @@ std::string function_name(const std::string& program)
 
 } // namespace
 
-int main(int argc, char** argv)
+void write_completion(std::ostream& out, const std::string& program, const CommandTable& table)
 {
-    if (argc != 2) {
-        std::cerr << "usage: tnlang_completion NAME\n";
-        return 2;
-    }
-    const std::string program = argv[1];
     const std::string function = function_name(program);
-    std::ostream& out = std::cout;
-
     std::string commands;
     std::vector<std::string> valued_names; // every option that takes a value
     auto add_valued = [&valued_names](const std::vector<OptionSpec>& options) {
         for (const auto& option : options)
-            if (option.value != nullptr &&
+            if (option.kind != OptionKind::flag &&
                 std::find(valued_names.begin(), valued_names.end(), option.name) ==
                     valued_names.end())
                 valued_names.emplace_back(option.name);
     };
-    add_valued(global_options());
-    for (const auto& command : command_table()) {
+    add_valued(table.global_options);
+    for (const auto& command : table.commands) {
         commands += (commands.empty() ? "" : " ") + std::string(command.name);
         add_valued(command.options);
     }
@@ -183,9 +116,9 @@ int main(int argc, char** argv)
         << "    _init_completion -s || return\n"
         << "\n"
         << "    local commands='" << commands << "'\n"
-        << "    local global_options='" << joined_names(global_options()) << "'\n"
+        << "    local global_options='" << joined_names(table.global_options) << "'\n"
         << "\n";
-    write_value_cases(out, global_options(), "    ");
+    write_value_cases(out, table.global_options, "    ");
     out << "\n"
         << "    # The command word: the first word that is neither an option nor\n"
         << "    # an option's value.\n"
@@ -201,11 +134,11 @@ int main(int argc, char** argv)
         << "\n"
         << "    local options='' operands=''\n"
         << "    case $command in\n";
-    for (const auto& command : command_table()) {
+    for (const auto& command : table.commands) {
         out << "    " << command.name << ")\n";
         write_value_cases(out, command.options, "        ");
         out << "        options='" << joined_names(command.options) << "'\n"
-            << "        operands='" << operands_of(command) << "'\n"
+            << "        operands='" << operands_offer(command) << "'\n"
             << "        ;;\n";
     }
     out << "    esac\n"
@@ -224,6 +157,6 @@ int main(int argc, char** argv)
         << "    fi\n"
         << "} &&\n"
         << "    complete -F " << function << ' ' << program << '\n';
-    out.flush();
-    return out ? 0 : 1;
 }
+
+} // namespace tnlang::cli

@@ -1,16 +1,12 @@
-// tnlang_man_page NAME: writes the man page tnlang(1) to standard output,
-// from the same command table as tnlang's help.  NAME is the installed name
-// of the program (tnlang, or tnlangXX for another language's build).
-#include <iostream>
+#include "tnlang/install/man_page.hpp"
+
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "tnlang/command_table.hpp"
+namespace tnlang::cli {
 
 namespace {
-
-using namespace tnlang::cli;
 
 // Text for roff: backslashes written as \e, dashes as \-, and a line that
 // would start with a control character guarded by \&.
@@ -40,11 +36,11 @@ std::string upper(std::string text)
     return text;
 }
 
-std::string option_term(const OptionSpec& option)
+std::string roff_term(const OptionSpec& option)
 {
     std::string term = "\\fB" + roff(option.name) + "\\fR";
-    if (option.value != nullptr)
-        term += " \\fI" + roff(option.value) + "\\fR";
+    if (option.kind != OptionKind::flag)
+        term += " \\fI" + roff(option.value.name) + "\\fR";
     return term;
 }
 
@@ -65,40 +61,34 @@ void write_description(std::ostream& out, std::string_view text)
 
 } // namespace
 
-int main(int argc, char** argv)
+void write_man_page(std::ostream& out, const std::string& name, const CommandTable& table)
 {
-    if (argc != 2) {
-        std::cerr << "usage: tnlang_man_page NAME\n";
-        return 2;
-    }
-    const std::string name = argv[1];
-    std::ostream& out = std::cout;
     out << ".TH " << upper(name) << " 1 \"\" \"tnlang " TNLANG_VERSION "\" \"User Commands\"\n"
         << ".SH NAME\n"
         << roff(name) << " \\- " << roff(program_summary) << "\n"
         << ".SH SYNOPSIS\n";
-    for (const auto& command : command_table())
-        for (const char* synopsis : command.synopses)
+    for (const auto& command : table.commands)
+        for (const auto& form : command.forms)
             out << ".br\n\\fB" << roff(name) << "\\fR [\\fB\\-\\-module\\fR \\fIPATH\\fR] \\fB"
-                << command.name << "\\fR " << roff(synopsis) << '\n';
+                << command.name << "\\fR " << roff(synopsis(command, form)) << '\n';
     out << ".SH DESCRIPTION\n"
         << roff(program_summary) << "\n"
         << ".PP\n"
         << roff(output_notes) << "\n"
         << ".SH COMMANDS\n";
-    for (const auto& command : command_table()) {
-        for (std::size_t i = 0; i < command.synopses.size(); ++i)
+    for (const auto& command : table.commands) {
+        for (std::size_t i = 0; i < command.forms.size(); ++i)
             out << (i == 0 ? ".TP\n" : ".TQ\n") << "\\fB" << command.name << "\\fR "
-                << roff(command.synopses[i]) << '\n';
+                << roff(synopsis(command, command.forms[i])) << '\n';
         write_description(out, command.description);
         for (const auto& option : command.options) {
-            out << ".RS\n.TP\n" << option_term(option) << '\n' << roff(option.help) << "\n.RE\n";
+            out << ".RS\n.TP\n" << roff_term(option) << '\n' << roff(option.help) << "\n.RE\n";
         }
     }
     out << ".SH OPTIONS\n";
-    for (const auto& option : global_options())
-        out << ".TP\n" << option_term(option) << '\n' << roff(option.help) << '\n';
+    for (const auto& option : table.global_options)
+        out << ".TP\n" << roff_term(option) << '\n' << roff(option.help) << '\n';
     out << ".SH EXIT STATUS\n" << roff(exit_status_notes) << '\n';
-    out.flush();
-    return out ? 0 : 1;
 }
+
+} // namespace tnlang::cli
