@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # translator_commands.sh: sourced by the tests that run a document's
 # translator commands as a translator types them.
 #
@@ -61,7 +62,7 @@ run_translator_commands() {
   [[ -n $block ]] || fail "${document##*/} has no translator commands"
   grep -q '^# translate ' <<<"$block" || fail "${document##*/}'s commands have no '# translate' step"
 
-  cd "$work/checkout"
+  cd "$work/checkout" || fail "cannot enter $work/checkout"
   export HOME=$work/home
   while IFS= read -r command; do
     case $command in
