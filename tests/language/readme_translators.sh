@@ -1,69 +1,15 @@
 #!/usr/bin/env bash
 # readme_translators.sh SOURCE_DIR BUILD_DIR WORK_DIR TRANSLATIONS
 #
-# The README's translator commands, run as a translator types them: each
-# command line of the block below the "translator commands" mark, in a
-# checkout whose build/ is the tested build and whose home is the work
-# directory.  The block's "# translate" line is done by filling in the
-# msgstr of the labels in TRANSLATIONS ("LABEL<TAB>msgstr as in the PO
-# file"); every other entry stays untranslated.  Then the installed Korean
-# module must deliver the translations, <missing> for the rest, beside what
-# the Japanese module in build/ delivers.
+# The README's translator commands, run as a translator types them (see
+# translator_commands.sh) on the Korean texts of TRANSLATIONS.  Then the
+# installed Korean module must deliver the translations, <missing> for the
+# rest, beside what the Japanese module in build/ delivers.
 set -euo pipefail
 source_dir=$1 build_dir=$2 work=$3 translations=$4
 
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-rm -rf "$work"
-mkdir -p "$work/checkout" "$work/home"
-# A checkout of the source tree without its build trees, with build/ the
-# tested build.
-for entry in "$source_dir"/*; do
-  name=${entry##*/}
-  [[ $name == build* ]] || ln -s "$entry" "$work/checkout/$name"
-done
-ln -s "$build_dir" "$work/checkout/build"
-
-block=$(awk '/<!-- translator commands/ { marked = 1; next }
-             marked && /^```sh/ { inside = 1; next }
-             inside && /^```/ { exit }
-             inside' "$source_dir/README.md")
-[[ -n $block ]] || fail "the README has no translator commands block"
-grep -q '^# translate ' <<<"$block" || fail "the README's block has no '# translate' step"
-
-translate() {
-  awk -F'\t' -v translations="$translations" '
-    BEGIN {
-      while ((getline line < translations) > 0) {
-        if (line ~ /^#/ || line == "") continue
-        tab = index(line, "\t")
-        text[substr(line, 1, tab - 1)] = substr(line, tab + 1)
-      }
-    }
-    /^msgctxt "/ { label = $0; gsub(/^msgctxt "|"$/, "", label) }
-    /^msgstr ""$/ && (label in text) { print "msgstr \"" text[label] "\""; filled++; next }
-    { print }
-    END { if (filled != length(text)) exit 1 }' ko.po >ko.translated.po ||
-    fail "could not translate every label of $translations in ko.po"
-  mv ko.translated.po ko.po
-}
-
-cd "$work/checkout"
-export HOME=$work/home
-while IFS= read -r command; do
-  case $command in
-  "# translate "*) echo "(translating ${translations##*/} into ko.po)"; translate ;;
-  "#"* | "") ;;
-  *)
-    echo "\$ $command"
-    bash -c "$command" >"$work/last.out" 2>&1 || { cat "$work/last.out"; fail "$command"; }
-    tail -n 3 "$work/last.out"
-    ;;
-  esac
-done <<<"$block"
+source "$(dirname "$0")/translator_commands.sh"
+run_translator_commands "$source_dir/README.md" "$source_dir" "$build_dir" "$work" "$translations"
 
 # ---- what the translator got -------------------------------------------------
 

@@ -75,6 +75,20 @@ awk 'BEGIN { RS = "" }
 for label in 160 168 898 1120 1121; do
   grep -B1 -x "msgctxt \"$label\"" template.pot | grep -qx '#, no-c-format' || fail "label $label is not no-c-format"
 done
+# Those five read real arguments as well: msgfmt -c, told no-c-format,
+# checks none of them, and their comments say that tnlang import does.
+for label in 160 168 898 1120 1121; do
+  awk -v label="$label" 'BEGIN { RS = "" } index($0, "msgctxt \"" label "\"\n")' template.pot |
+    grep -q '^#\. .*msgfmt -c does not check.*tnlang import' || fail "the comments of label $label do not say who checks it"
+done
+[[ $(grep -c '^#\. .*msgfmt -c does not check' template.pot) == 5 ]] || fail "another entry than the five says msgfmt -c does not check it"
+sed '/^msgctxt "898"$/,/^$/ s/^msgstr .*/msgstr "%d倍速、%d％"/' filled.po >dropped.po
+! cmp -s filled.po dropped.po || fail "the test could not change label 898"
+msgfmt -c --check-format -o /dev/null dropped.po || fail "msgfmt -c checks the no-c-format entry 898 after all"
+if "$TNLANG" import dropped.po -o dropped.msg 2>import.err; then
+  fail "tnlang import accepts 898 without one of its arguments"
+fi
+grep -q 'label 898' import.err || { cat import.err; fail "tnlang import does not name label 898"; }
 # Nothing to translate in the six empty texts.
 for label in 66 530 744 905 1312 1398; do
   ! grep -qx "msgctxt \"$label\"" template.pot ko.po || fail "label $label, which is empty, is in the export"

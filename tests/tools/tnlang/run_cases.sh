@@ -10,6 +10,17 @@ set -u
 cases=$1 expected=$2 work=$3
 rm -rf "$work" && mkdir -p "$work" || exit 1
 
+# The modules and fixtures the cases name, as copies that their owner alone
+# may write: tnlang warns of a group-writable module, and a checkout or a
+# build made under umask 002 gives every file that mode.
+for name in BROKEN_MODULE NO_INIT_LIB_MODULE NULL_INIT_LIB_MODULE TRUNCATED_MODULE DYNAMIC_OUTSIDE_MODULE; do
+  copy=$work/modules/$name/${!name##*/}
+  mkdir -p "${copy%/*}" && cp "${!name}" "$copy" && chmod go-w "$copy" || exit 1
+  export "$name=$copy"
+done
+cp -R "$FIXTURES" "$work/fixtures" && chmod -R go-w "$work/fixtures" || exit 1
+export FIXTURES=$work/fixtures
+
 # The output is UTF-8 whatever the locale: run every case in the plain C one.
 export LC_ALL=C
 # A string argument too long for the expansion buffer.

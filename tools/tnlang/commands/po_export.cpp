@@ -35,8 +35,9 @@ const char* argument_kind(const tools::catalog::FoundDirective& directive)
 }
 
 // The comment lines on the arguments of a label: those the host passes,
-// and the pseudo-directives of the Japanese text, which read none.
-std::vector<std::string> arguments_comment(long label)
+// the pseudo-directives of the Japanese text, which read none, and, where
+// the entry is no-c-format although arguments are passed, who checks them.
+std::vector<std::string> arguments_comment(long label, bool no_c_format)
 {
     const auto& listed = compiled_contract().of(label).directives;
     const auto passed = tools::catalog::argument_directives(listed);
@@ -55,6 +56,9 @@ std::vector<std::string> arguments_comment(long label)
             lines.push_back(d.text + " reads no argument: the module shows it as \"" +
                             tools::catalog::shown_as(d) +
                             "\", a piece of the Japanese text; a translation may leave it out.");
+    if (no_c_format && !passed.empty())
+        lines.push_back("As no-c-format, msgfmt -c does not check this entry's arguments: "
+                        "tnlang import does.");
     return lines;
 }
 
@@ -129,8 +133,10 @@ void export_po(const Catalogue& catalogue, const PoExport& what, std::ostream& o
         if (text.empty())
             continue;
         const auto& [labels, subject] = tools::catalog::subject_of(subjects, label);
+        const char* flag = format_flag(text);
+        const bool c_format = flag != nullptr && std::string_view(flag) == "c-format";
         out << "\n#. Labels " << labels.first << " to " << labels.last << ": " << subject << '\n';
-        for (const auto& line : arguments_comment(label))
+        for (const auto& line : arguments_comment(label, flag != nullptr && !c_format))
             out << "#. " << line << '\n';
         if (text == tools::catalog::missing_text)
             out << "#. \"<missing>\" marks a label that has no text in this module.\n";
@@ -138,10 +144,8 @@ void export_po(const Catalogue& catalogue, const PoExport& what, std::ostream& o
         const auto recorded = build_source_label(label);
         if (recorded && recorded->text == text)
             out << "#: " << build_source_name << ':' << recorded->line << '\n';
-        const char* flag = format_flag(text);
         if (flag != nullptr)
             out << "#, " << flag << '\n';
-        const bool c_format = flag != nullptr && std::string_view(flag) == "c-format";
         out << "msgctxt \"" << label << "\"\n";
         tools::catalog::write_po_string(out, "msgid", text, c_format);
         tools::catalog::write_po_string(out, "msgstr",
