@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& m : messages)
         texts.emplace(m.label, m.text);
     std::ostringstream written;
-    write_message_source(texts, written);
+    write_message_source(texts, written, "written by the fuzzer");
     std::ostringstream again_reports;
     Diagnostics again(again_reports);
     const auto read_back = parse_message_source(written.str(), name, again);

@@ -41,9 +41,12 @@ done
 # The filled PO export comes back through import as the msg export,
 "$TNLANG" export --format po --filled >filled.po
 "$TNLANG" import filled.po >imported.msg || fail "import refuses the filled PO export"
-# with the line that names the texts' language.
+# with the line that names the texts' language, and a first line that says
+# it was imported.
 grep -qx '\$ language: ja' imported.msg || fail "the imported source does not name its language ja"
-diff project.msg <(grep -v '^\$ language:' imported.msg) ||
+head -n 1 imported.msg | grep -q '^\$ Message catalogue imported by tnlang from a PO file:' ||
+  fail "the imported source does not say it was imported"
+diff <(tail -n +2 project.msg) <(tail -n +2 imported.msg | grep -v '^\$ language:') ||
   fail "import of the filled PO export differs from the msg export"
 
 "$TNLANG" export --format tsv >export.tsv

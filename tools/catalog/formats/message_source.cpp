@@ -321,9 +321,9 @@ std::optional<DeclaredLanguage> declared_language(std::string_view source)
 }
 
 void write_message_source(const std::map<long, std::string_view>& texts, std::ostream& out,
-                          const std::optional<std::string>& language)
+                          std::string_view made_by, const std::optional<std::string>& language)
 {
-    out << "$ Message catalogue exported by tnlang: one LABEL \"TEXT\" per label, C escapes.\n"
+    out << "$ Message catalogue " << made_by << ": one LABEL \"TEXT\" per label, C escapes.\n"
            "$ Keep each text's %-directives as they are: the host passes its arguments\n"
            "$ in that order.\n";
     if (language)

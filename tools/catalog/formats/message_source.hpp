@@ -40,9 +40,11 @@ struct DeclaredLanguage {
 std::optional<DeclaredLanguage> declared_language(std::string_view source);
 
 // "$quote", "$set 1" and one LABEL "TEXT" line per text in label order,
-// each text escaped so that the reader gives back its bytes; with a
+// each text escaped so that the reader gives back its bytes, under a
+// comment that says how the file was made ("exported by tnlang"); with a
 // language, the "$ language:" line that names it.
 void write_message_source(const std::map<long, std::string_view>& texts, std::ostream& out,
+                          std::string_view made_by,
                           const std::optional<std::string>& language = std::nullopt);
 
 } // namespace tnlang::tools::catalog

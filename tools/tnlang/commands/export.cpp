@@ -33,7 +33,7 @@ int run_export(const Invocation& invocation, std::ostream& out)
     std::ostringstream whole;
     std::ostream& to = output ? whole : out;
     if (format == "msg") {
-        tools::catalog::write_message_source(catalogue.texts, to);
+        tools::catalog::write_message_source(catalogue.texts, to, "exported by tnlang");
     } else if (format == "tsv") {
         write_tsv(catalogue, to);
     } else {

@@ -492,16 +492,17 @@ int import_po(const std::string& path, std::ostream& out, std::ostream& errors,
         return exit_failure;
     }
     const std::map<long, std::string_view> views(texts->begin(), texts->end());
+    const std::string_view made_by = "imported by tnlang from a PO file";
     if (options.output) {
         std::ostringstream source;
-        tools::catalog::write_message_source(views, source, import.language());
+        tools::catalog::write_message_source(views, source, made_by, import.language());
         try {
             tools::catalog::replace_file(*options.output, source.str());
         } catch (const tools::catalog::FileError& e) {
             throw Failure(e.what());
         }
     } else {
-        tools::catalog::write_message_source(views, out, import.language());
+        tools::catalog::write_message_source(views, out, made_by, import.language());
     }
     errors << statistics_line(import.statistics()) << '\n';
     return 0;
