@@ -33,6 +33,12 @@ constexpr bool is_digit(std::uint32_t c) { return c >= '0' && c <= '9'; }
 constexpr bool is_space(std::uint32_t c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
 constexpr bool is_control(std::uint32_t c) { return c < 0x20 || c == 0x7F; }
 constexpr bool is_print(std::uint32_t c) { return c >= 0x20 && c <= 0x7E; }
+
+// 'a'..'z' made upper case, 'A'..'Z' lower case, or both swapped; every
+// other byte kept.
+constexpr char upper_byte(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c; }
+constexpr char lower_byte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
+constexpr char flip_byte(char c) { return is_letter(static_cast<unsigned char>(c)) ? static_cast<char>(c ^ 0x20) : c; }
 } // namespace ascii
 
 // A wide unit up to 127 is looked up in the ASCII class; above, the current

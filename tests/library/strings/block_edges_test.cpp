@@ -246,21 +246,20 @@ TEST_P(BlockEdges, NarrowFlipOfShortStringsMatchesTheRules)
     }
 }
 
-// Where the locale says it cases ASCII plainly, the narrow case functions
-// and folded comparisons take its word for it and read no table; here the
-// tables are read to see that they agree.  Turkish and Latin-1 do not say
-// so (Latin-1's tables are plain, which only the tables tell).
-TEST_P(BlockEdges, LocaleThatSaysItCasesAsciiPlainlyHasPlainTables)
+// The narrow case changes and folded comparisons go a block at a time
+// where the locale cases ASCII plainly; the answer must be the tables'
+// own, in a locale that keeps a word for it (C, C.UTF-8) and in those that
+// do not (Turkish, whose 'i' and 'I' are no pair, and Latin-1, whose
+// tables are plain, which only the tables tell).
+TEST_P(BlockEdges, LocaleCasesAsciiPlainlyExactlyWhenItsTablesDo)
 {
-    if (GetParam() == std::string("tr_TR.UTF-8") || GetParam() == Latin1Locale::get().locale().name) {
-        EXPECT_FALSE(tnlang::strings::locale_cases_ascii_plainly());
-    }
-    if (!tnlang::strings::locale_cases_ascii_plainly())
-        return;
+    bool tables_plain = true;
     for (int c = 0; c < 128; ++c) {
-        EXPECT_EQ(std::toupper(c), c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c) << c;
-        EXPECT_EQ(std::tolower(c), c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) << c;
+        tables_plain = tables_plain && std::toupper(c) == (c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c) &&
+                       std::tolower(c) == (c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
     }
+    EXPECT_EQ(tnlang::strings::locale_cases_ascii_plainly(), tables_plain);
+    EXPECT_EQ(tables_plain, GetParam() != std::string("tr_TR.UTF-8"));
 }
 
 // The wide case changes keep the answer for a unit beyond ASCII until
