@@ -27,13 +27,13 @@ template <class Unit, class Map> void map_units(Unit* s, Map map)
 // sequences stay as they are, whatever the locale thinks of them.
 char* strupper(char* s)
 {
-    map_units(s, [](char c) { return c > 0 ? static_cast<char>(std::toupper(c)) : c; });
+    map_units(s, [](char c) { return ascii::is_nonzero_ascii(c) ? static_cast<char>(std::toupper(c)) : c; });
     return s;
 }
 
 char* strlower(char* s)
 {
-    map_units(s, [](char c) { return c > 0 ? static_cast<char>(std::tolower(c)) : c; });
+    map_units(s, [](char c) { return ascii::is_nonzero_ascii(c) ? static_cast<char>(std::tolower(c)) : c; });
     return s;
 }
 

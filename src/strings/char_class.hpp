@@ -34,6 +34,11 @@ constexpr bool is_space(std::uint32_t c) { return c == ' ' || (c >= 0x09 && c <=
 constexpr bool is_control(std::uint32_t c) { return c < 0x20 || c == 0x7F; }
 constexpr bool is_print(std::uint32_t c) { return c >= 0x20 && c <= 0x7E; }
 
+// True for the bytes 0x01 to 0x7F, the only ones the narrow case changes
+// hand to the locale: bytes from 0x80 count as negative values, whether
+// or not char is signed.
+constexpr bool is_nonzero_ascii(char c) { return static_cast<signed char>(c) > 0; }
+
 // 'a'..'z' made upper case, 'A'..'Z' lower case, or both swapped; every
 // other byte kept.
 constexpr char upper_byte(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c; }

@@ -26,7 +26,8 @@ namespace {
 // that toupper() leaves alone.
 std::int64_t folded(char c)
 {
-    return c < 0 ? c : std::toupper(c);
+    const std::int32_t value = signed_value(c);
+    return value < 0 ? value : std::toupper(value);
 }
 
 std::int64_t folded(wchar_t c)

@@ -36,22 +36,22 @@ unsigned short wisachar(wchar_t c)
 
 unsigned short isdstring(const char* s)
 {
-    return all_units_pass(s, no_limit, iso9660::is_narrow_unit<d_character>);
+    return all_units_pass(s, no_limit, [](char c) { return iso9660::is_narrow_unit<d_character>(c); });
 }
 
 unsigned short wisdstring(const wchar_t* s)
 {
-    return all_units_pass(s, no_limit, iso9660::is_wide<d_character>);
+    return all_units_pass(s, no_limit, [](wchar_t c) { return iso9660::is_wide<d_character>(c); });
 }
 
 unsigned short isastring(const char* s)
 {
-    return all_units_pass(s, no_limit, iso9660::is_narrow_unit<a_character>);
+    return all_units_pass(s, no_limit, [](char c) { return iso9660::is_narrow_unit<a_character>(c); });
 }
 
 unsigned short wisastring(const wchar_t* s)
 {
-    return all_units_pass(s, no_limit, iso9660::is_wide<a_character>);
+    return all_units_pass(s, no_limit, [](wchar_t c) { return iso9660::is_wide<a_character>(c); });
 }
 
 } // namespace tnlang::strings::plain

@@ -1,8 +1,9 @@
 // Runs tested against a set of units a block at a time, for runs whose
 // length is already known: where the first unit outside the set stands, or
 // whether every unit is in it.  A set is a block test giving all ones in
-// each lane it accepts; the sets the entries use are named below.  No unit
-// outside [0, n) is read.
+// each lane it accepts; the sets the entries use are named below, each an
+// object of its own type, so that the scan it is handed to is made for it.
+// No unit outside [0, n) is read.
 #ifndef TNLANG_STRINGS_X86_64_BYTE_SET_BLOCKS_HPP
 #define TNLANG_STRINGS_X86_64_BYTE_SET_BLOCKS_HPP
 
@@ -18,40 +19,35 @@ namespace tnlang::blocks {
 namespace sets {
 
 // Wide units '0'..'9'.
-inline __m128i digit_units(__m128i v)
-{
+inline constexpr auto digit_units = [](__m128i v) {
     return lanes::units_within<'0', '9'>(v);
-}
+};
 
 // Bytes '0'..'9' and '-'.
-inline __m128i number_bytes(__m128i v)
-{
+inline constexpr auto number_bytes = [](__m128i v) {
     return _mm_or_si128(lanes::bytes_within<'0', '9'>(v), lanes::bytes_equal<'-'>(v));
-}
+};
 
 // ISO 9660 d-characters in ASCII: 'A'..'Z', '0'..'9' and '_'.
-inline __m128i d_character_bytes(__m128i v)
-{
+inline constexpr auto d_character_bytes = [](__m128i v) {
     using namespace lanes;
     return _mm_or_si128(_mm_or_si128(bytes_within<'0', '9'>(v), bytes_within<'A', 'Z'>(v)), bytes_equal<'_'>(v));
-}
+};
 
 // ISO 9660 a-characters in ASCII: 0x20..0x3F but '#' and '$', with the
 // upper-case letters and '_'.
-inline __m128i a_character_bytes(__m128i v)
-{
+inline constexpr auto a_character_bytes = [](__m128i v) {
     using namespace lanes;
     const __m128i hash_or_dollar = _mm_or_si128(bytes_equal<'#'>(v), bytes_equal<'$'>(v));
     const __m128i punctuation = _mm_andnot_si128(hash_or_dollar, bytes_within<' ', '?'>(v));
     return _mm_or_si128(_mm_or_si128(punctuation, bytes_within<'A', 'Z'>(v)), bytes_equal<'_'>(v));
-}
+};
 
 // Every byte but CR and LF.
-inline __m128i line_bytes(__m128i v)
-{
+inline constexpr auto line_bytes = [](__m128i v) {
     using namespace lanes;
     return _mm_xor_si128(_mm_or_si128(bytes_equal<'\r'>(v), bytes_equal<'\n'>(v)), _mm_set1_epi8(-1));
-}
+};
 
 } // namespace sets
 

@@ -37,7 +37,7 @@ std::size_t map_while_unterminated(Unit* s, std::size_t from, std::size_t limit,
 inline char* map_narrow_case(char* s, CaseMapping mapping)
 {
     const NarrowCaseTable table(mapping);
-    const auto map = [&table](char c) { return c > 0 ? static_cast<char>(table.map(c)) : c; };
+    const auto map = [&table](char c) { return ascii::is_nonzero_ascii(c) ? static_cast<char>(table.map(c)) : c; };
     const std::size_t head = map_while_unterminated(s, 0, units_one_at_a_time, map);
     if (s[head] == '\0')
         return s;

@@ -23,16 +23,17 @@ template <iso9660::Kind kind, class BlockSet> unsigned short narrow_string_passe
 {
     if (s == nullptr)
         return 0;
+    const auto passes = [](char c) { return iso9660::is_narrow_unit<kind>(c); };
     std::size_t i = 0;
     for (; i < bytes_one_at_a_time; ++i) {
         if (s[i] == '\0')
             return 1;
-        if (!iso9660::is_narrow_unit<kind>(s[i]))
+        if (!passes(s[i]))
             return 0;
     }
     const char* rest = s + i;
     rest += blocks::first_byte_outside(rest, std::strlen(rest), in_set);
-    return all_units_pass(rest, no_limit, iso9660::is_narrow_unit<kind>);
+    return all_units_pass(rest, no_limit, passes);
 }
 
 } // namespace iso9660_detail
