@@ -47,13 +47,14 @@ constexpr char flip_byte(char c) { return is_letter(static_cast<unsigned char>(c
 } // namespace ascii
 
 // A wide unit up to 127 is looked up in the ASCII class; above, the current
-// locale decides, except that a negative unit belongs to no class.
+// locale decides, except that a negative unit (one with its top bit set,
+// whether or not wchar_t is signed) belongs to no class.
 template <class AsciiClass, class LocaleClass>
 bool in_wide_class(wchar_t c, AsciiClass ascii_class, LocaleClass locale_class)
 {
     if (code_of(c) <= 127)
         return ascii_class(code_of(c));
-    return c > 0 && locale_class(static_cast<std::wint_t>(c)) != 0;
+    return static_cast<std::int32_t>(c) > 0 && locale_class(static_cast<std::wint_t>(c)) != 0;
 }
 
 // 1 when each of the first limit units, or every unit before the NUL if that

@@ -51,7 +51,7 @@ template <Kind kind> bool is_wide(wchar_t c)
     const std::uint32_t code = code_of(c);
     if (code < 128)
         return (kinds[code] & kind) != 0;
-    return c > 0 && std::iswupper(static_cast<std::wint_t>(c)) != 0;
+    return static_cast<std::int32_t>(c) > 0 && std::iswupper(static_cast<std::wint_t>(c)) != 0;
 }
 
 } // namespace tnlang::strings::iso9660
