@@ -350,10 +350,21 @@ TEST_P(BlockEdges, WideIso9660TestsMatchTheRules)
     }
 }
 
-// Every code as a single character, against the same rules.
+// Every code as a single character, against the same rules, and as a
+// string of that one character.
 TEST_P(BlockEdges, Iso9660CharacterTestsMatchTheRules)
 {
     for (int c = -300; c < 0x400; ++c) {
+        const char narrow[] = {static_cast<char>(c), '\0'};
+        const wchar_t wide[] = {static_cast<wchar_t>(c), L'\0'};
+        if (narrow[0] != '\0') {
+            ASSERT_EQ(st_isdstring(narrow), st_isdchar(c)) << c;
+            ASSERT_EQ(st_isastring(narrow), st_isachar(c)) << c;
+        }
+        if (wide[0] != L'\0') {
+            ASSERT_EQ(st_wisdstring(wide), st_wisdchar(wide[0])) << c;
+            ASSERT_EQ(st_wisastring(wide), st_wisachar(wide[0])) << c;
+        }
         ASSERT_EQ(st_isdchar(c), plain::isdchar(c)) << c;
         ASSERT_EQ(st_isachar(c), plain::isachar(c)) << c;
         ASSERT_EQ(st_wisdchar(static_cast<wchar_t>(c)), plain::wisdchar(static_cast<wchar_t>(c))) << c;
