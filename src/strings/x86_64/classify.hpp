@@ -39,9 +39,9 @@ inline unsigned short isnumber(const char* s)
     if (s == nullptr)
         return 0;
     const std::size_t length = std::strlen(s);
-    if (length >= blocks::lanes::bytes_per_block)
-        return blocks::all_bytes_in_set(s, length, blocks::sets::number_bytes);
-    return blocks::short_run_in_set<'0'>(s, length, blocks::sets::number_bytes);
+    if (length < blocks::lanes::bytes_per_block)
+        return blocks::short_run_in_set<'0'>(s, length, blocks::sets::number_bytes);
+    return blocks::all_bytes_in_set(s, length, blocks::sets::number_bytes);
 }
 
 } // namespace tnlang::strings::vector
