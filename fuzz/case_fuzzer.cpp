@@ -1,5 +1,5 @@
-// Fuzzes the whole-string case changes, narrow and wide, against plain
-// one-unit-at-a-time loops written from their rules.
+// Fuzzes the whole-string case changes, narrow and wide, against their
+// plain forms.
 //
 // Input: one byte of choices (bits 0 and 1: the locale; bit 2: wide), then
 // the text: bytes for narrow, units as decode_units() reads them for wide.
@@ -18,22 +18,31 @@
 
 #include "fuzz_input.hpp"
 #include "fuzz_locale.hpp"
+#include "strings/plain_forms.hpp"
 #include "tnlangJP.h"
-#include "toolkit_reference.hpp"
 
 namespace {
 
 using namespace tnlang::fuzz;
-namespace ref = tnlang::reference;
+namespace plain = tnlang::strings::plain;
+
+// A plain form as a mapping of a text: applied to a copy of it.
+template <class Unit, class Form> auto reference(Form form)
+{
+    return [form](std::basic_string<Unit> s) {
+        form(s.data());
+        return s;
+    };
+}
 
 // Runs edit on a copy of buffer and checks it against reference.
 template <class Unit, class Edit, class Reference>
-void check_edit(const std::basic_string<Unit>& buffer, Edit edit, Reference reference, const char* what)
+void check_edit(const std::basic_string<Unit>& buffer, Edit edit, Reference expected_of, const char* what)
 {
     const auto copy = exact_string(buffer);
     edit(copy.get());
     const std::basic_string<Unit> text = up_to_nul(buffer);
-    const std::basic_string<Unit> expected = reference(text) + buffer.substr(text.size());
+    const std::basic_string<Unit> expected = expected_of(text) + buffer.substr(text.size());
     check(std::equal(expected.begin(), expected.end(), copy.get()) && copy[buffer.size()] == Unit(0), what);
 }
 
@@ -44,16 +53,16 @@ template <class Unit, class Entry> auto returns_s(Entry entry)
 
 void run(const std::string& buffer)
 {
-    check_edit(buffer, returns_s<char>(st_strupper), ref::strupper, "st_strupper");
-    check_edit(buffer, returns_s<char>(st_strlower), ref::strlower, "st_strlower");
-    check_edit(buffer, st_flipcase, ref::flipcase, "st_flipcase");
+    check_edit(buffer, returns_s<char>(st_strupper), reference<char>(plain::strupper), "st_strupper");
+    check_edit(buffer, returns_s<char>(st_strlower), reference<char>(plain::strlower), "st_strlower");
+    check_edit(buffer, st_flipcase, reference<char>(plain::flipcase), "st_flipcase");
 }
 
 void run(const std::wstring& buffer)
 {
-    check_edit(buffer, returns_s<wchar_t>(st_wstrupper), ref::wstrupper, "st_wstrupper");
-    check_edit(buffer, returns_s<wchar_t>(st_wstrlower), ref::wstrlower, "st_wstrlower");
-    check_edit(buffer, st_wflipcase, ref::wflipcase, "st_wflipcase");
+    check_edit(buffer, returns_s<wchar_t>(st_wstrupper), reference<wchar_t>(plain::wstrupper), "st_wstrupper");
+    check_edit(buffer, returns_s<wchar_t>(st_wstrlower), reference<wchar_t>(plain::wstrlower), "st_wstrlower");
+    check_edit(buffer, st_wflipcase, reference<wchar_t>(plain::wflipcase), "st_wflipcase");
 }
 
 } // namespace

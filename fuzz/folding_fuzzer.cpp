@@ -1,5 +1,5 @@
-// Fuzzes the locale-folded comparisons, narrow and wide, against plain
-// one-unit-at-a-time loops written from their rules.
+// Fuzzes the locale-folded comparisons, narrow and wide, against their
+// plain forms.
 //
 // Input: one byte of choices (bits 0 and 1: the locale; bit 2: wide; bit 3:
 // b is a with the case of its ASCII letters swapped, followed by the
@@ -19,19 +19,20 @@
 
 #include "fuzz_input.hpp"
 #include "fuzz_locale.hpp"
+#include "strings/char_class.hpp"
+#include "strings/plain_forms.hpp"
 #include "tnlangJP.h"
-#include "toolkit_reference.hpp"
 
 namespace {
 
 using namespace tnlang::fuzz;
-namespace ref = tnlang::reference;
+namespace plain = tnlang::strings::plain;
 
 template <class Unit> std::basic_string<Unit> swapped_case(std::basic_string<Unit> s)
 {
     for (Unit& c : s) {
         const auto code = static_cast<std::uint32_t>(c);
-        if (ref::ascii_upper(code) || ref::ascii_lower(code))
+        if (tnlang::strings::ascii::is_letter(code))
             c = static_cast<Unit>(code ^ 0x20);
     }
     return s;
@@ -41,13 +42,17 @@ int strnicmp_of(const char* a, const char* b, unsigned int n) { return st_strnic
 int strnicmp_of(const wchar_t* a, const wchar_t* b, unsigned int n) { return st_wstrnicmp(a, b, n); }
 unsigned short insens_of(const char* a, const char* b, unsigned int n) { return st_strncmp_insens(a, b, n); }
 unsigned short insens_of(const wchar_t* a, const wchar_t* b, unsigned int n) { return st_wstrncmp_insens(a, b, n); }
+int plain_strnicmp_of(const char* a, const char* b, unsigned int n) { return plain::strnicmp(a, b, n); }
+int plain_strnicmp_of(const wchar_t* a, const wchar_t* b, unsigned int n) { return plain::wstrnicmp(a, b, n); }
+unsigned short plain_insens_of(const char* a, const char* b, unsigned int n) { return plain::strncmp_insens(a, b, n); }
+unsigned short plain_insens_of(const wchar_t* a, const wchar_t* b, unsigned int n) { return plain::wstrncmp_insens(a, b, n); }
 
 template <class Unit> void compare(const Unit* a, const Unit* b, unsigned int n)
 {
     if constexpr (sizeof(Unit) == 1)
-        check(st_stricmp(a, b) == ref::stricmp(a, b), "st_stricmp");
-    check(strnicmp_of(a, b, n) == ref::strnicmp(a, b, n), "bounded comparison");
-    check(insens_of(a, b, n) == ref::strncmp_insens(a, b, n), "prefix match");
+        check(st_stricmp(a, b) == plain::stricmp(a, b), "st_stricmp");
+    check(strnicmp_of(a, b, n) == plain_strnicmp_of(a, b, n), "bounded comparison");
+    check(insens_of(a, b, n) == plain_insens_of(a, b, n), "prefix match");
 }
 
 template <class Unit>

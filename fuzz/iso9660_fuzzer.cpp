@@ -1,5 +1,5 @@
 // Fuzzes the ISO 9660 string and character tests, narrow and wide, against
-// plain one-unit-at-a-time loops written from their rules.
+// their plain forms.
 //
 // Input: one byte of choices (bits 0 and 1: the locale; bit 2: wide), then
 // the text: bytes for narrow, units as decode_units() reads them for wide.
@@ -15,34 +15,33 @@
 
 #include "fuzz_input.hpp"
 #include "fuzz_locale.hpp"
+#include "strings/plain_forms.hpp"
 #include "tnlangJP.h"
-#include "toolkit_reference.hpp"
 
 namespace {
 
 using namespace tnlang::fuzz;
-namespace ref = tnlang::reference;
+namespace plain = tnlang::strings::plain;
 
 void run(const std::string& text)
 {
     const auto s = exact_string(text);
-    check(st_isdstring(s.get()) == ref::isdstring(s.get()), "st_isdstring");
-    check(st_isastring(s.get()) == ref::isastring(s.get()), "st_isastring");
+    check(st_isdstring(s.get()) == plain::isdstring(s.get()), "st_isdstring");
+    check(st_isastring(s.get()) == plain::isastring(s.get()), "st_isastring");
     for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        check(st_isdchar(c) == ref::is_d_character(b), "st_isdchar");
-        check(st_isachar(c) == ref::is_a_character(b), "st_isachar");
+        check(st_isdchar(c) == plain::isdchar(c), "st_isdchar");
+        check(st_isachar(c) == plain::isachar(c), "st_isachar");
     }
 }
 
 void run(const std::wstring& text)
 {
     const auto s = exact_string(text);
-    check(st_wisdstring(s.get()) == ref::wisdstring(s.get()), "st_wisdstring");
-    check(st_wisastring(s.get()) == ref::wisastring(s.get()), "st_wisastring");
+    check(st_wisdstring(s.get()) == plain::wisdstring(s.get()), "st_wisdstring");
+    check(st_wisastring(s.get()) == plain::wisastring(s.get()), "st_wisastring");
     for (const wchar_t c : text) {
-        check(st_wisdchar(c) == ref::is_d_character(c), "st_wisdchar");
-        check(st_wisachar(c) == ref::is_a_character(c), "st_wisachar");
+        check(st_wisdchar(c) == plain::wisdchar(c), "st_wisdchar");
+        check(st_wisachar(c) == plain::wisachar(c), "st_wisachar");
     }
 }
 

@@ -33,16 +33,28 @@ constexpr bool is_digit(std::uint32_t c) { return c >= '0' && c <= '9'; }
 constexpr bool is_space(std::uint32_t c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
 constexpr bool is_control(std::uint32_t c) { return c < 0x20 || c == 0x7F; }
 constexpr bool is_print(std::uint32_t c) { return c >= 0x20 && c <= 0x7E; }
+
+// True for the bytes 0x01 to 0x7F, the only ones the narrow case changes
+// hand to the locale: bytes from 0x80 count as negative values, whether
+// or not char is signed.
+constexpr bool is_nonzero_ascii(char c) { return static_cast<signed char>(c) > 0; }
+
+// 'a'..'z' made upper case, 'A'..'Z' lower case, or both swapped; every
+// other byte kept.
+constexpr char upper_byte(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c; }
+constexpr char lower_byte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
+constexpr char flip_byte(char c) { return is_letter(static_cast<unsigned char>(c)) ? static_cast<char>(c ^ 0x20) : c; }
 } // namespace ascii
 
 // A wide unit up to 127 is looked up in the ASCII class; above, the current
-// locale decides, except that a negative unit belongs to no class.
+// locale decides, except that a negative unit (one with its top bit set,
+// whether or not wchar_t is signed) belongs to no class.
 template <class AsciiClass, class LocaleClass>
 bool in_wide_class(wchar_t c, AsciiClass ascii_class, LocaleClass locale_class)
 {
     if (code_of(c) <= 127)
         return ascii_class(code_of(c));
-    return c > 0 && locale_class(static_cast<std::wint_t>(c)) != 0;
+    return static_cast<std::int32_t>(c) > 0 && locale_class(static_cast<std::wint_t>(c)) != 0;
 }
 
 // 1 when each of the first limit units, or every unit before the NUL if that

@@ -27,8 +27,8 @@ extern "C" wchar_t* st_wstrcat(wchar_t* dst, const wchar_t* src) TNLANG_NOEXCEPT
 
 namespace {
 
-// The first units of dst and src go one at a time: a name appended to a
-// short text costs less that way than calls to strnlen and memcpy.
+// The first units of dst and src go one at a time, so that a name
+// appended to a short text needs no call to measure or copy it.
 constexpr std::size_t units_one_at_a_time = 16;
 
 // dst is measured within size only: a buffer with no NUL among its size

@@ -40,10 +40,9 @@ template <class Unit> Centred centred(const Unit* src, unsigned int size)
     return {margin, std::min(length, size - 1 - margin)};
 }
 
-// From this many wide units of field on, centring writes each unit once:
-// the stores it saves outweigh a third call of the C library.  Narrow
-// fields keep two calls: the compare alone let g++ expand their fill inline
-// at every length, slower than memset.
+// From this many wide units of field on, centring writes each unit once
+// instead of filling the field and copying the text over it; narrow fields
+// and short wide ones keep the fill and the copy.
 constexpr std::size_t each_wide_unit_once_from = 128;
 
 // center() for long wide fields: the text, the spaces behind it and the margin

@@ -1,16 +1,25 @@
-// The current locale's narrow case mappings, read the way the C library's
-// own inline toupper() and tolower() read them: the table is fetched once
-// per call instead of making a library call per byte.
+// The current locale's narrow case mappings, and the one answer to whether
+// they case ASCII plainly.  What only the GNU C library offers stands here
+// alone: the tables behind its inline toupper() and tolower(), fetched once
+// per call instead of a library call per byte, and the flag it keeps with
+// each locale for its own case-insensitive comparisons.  Another C library
+// gets the portable forms: a call per byte, and the mappings compared over
+// the codes 0..127.
 #ifndef TNLANG_STRINGS_NARROW_CASE_TABLE_HPP
 #define TNLANG_STRINGS_NARROW_CASE_TABLE_HPP
 
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__GLIBC__)
 #include <ctype.h>
 #include <langinfo.h>
-
-#include <array>
-#include <cstdint>
-
-#include "strings/folded_runs.hpp"
+#endif
+#if TNLANG_VECTOR_PATHS
+#include "strings/x86_64/folded_runs.hpp"
+#endif
 
 namespace tnlang::strings {
 
@@ -34,49 +43,64 @@ constexpr std::array<std::int32_t, 128> plain_ascii_mapping(CaseMapping mapping)
 inline constexpr std::array<std::int32_t, 128> plain_upper = plain_ascii_mapping(CaseMapping::to_upper);
 inline constexpr std::array<std::int32_t, 128> plain_lower = plain_ascii_mapping(CaseMapping::to_lower);
 
-// True when the current locale says that its toupper() and tolower() both
-// map the codes 0..127 as plain ASCII does.  The C library keeps a flag
-// with each locale that is clear only then (its own case-insensitive
-// comparisons read the same flag), so a call reads one word instead of the
-// tables.  A set flag tells nothing: 8-bit locales set it whatever they do
-// with ASCII, and the tables decide then.
-inline bool locale_cases_ascii_plainly()
-{
-    // The flag is a 32-bit word, handed back in the low half of the pointer.
-    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
-    const auto flag = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(nl_langinfo(_NL_CTYPE_NONASCII_CASE)));
-    return flag == 0;
-}
-
-// toupper() or tolower() of the current locale for every value from -128 to
-// 255: map(c) returns what the library call returns for c.
+// toupper() or tolower() of the current locale: map(c) returns what the
+// library call returns for c, a code from 0 to 127.
 class NarrowCaseTable {
 public:
+#if defined(__GLIBC__)
     explicit NarrowCaseTable(CaseMapping mapping)
-        : table_(mapping == CaseMapping::to_upper ? *__ctype_toupper_loc() : *__ctype_tolower_loc()),
-          plain_(mapping == CaseMapping::to_upper ? plain_upper.data() : plain_lower.data())
+        : table_(mapping == CaseMapping::to_upper ? *__ctype_toupper_loc() : *__ctype_tolower_loc())
     {
     }
 
     std::int32_t map(int c) const { return table_[c]; }
 
-    // The table itself, indexed from -128 to 255.
-    const std::int32_t* data() const { return table_; }
-
-    // True when the codes 0..127 map as plain ASCII does.  Not so in a
-    // Turkish locale, for one, where 'i' and 'I' are no pair.
-    bool maps_ascii_plainly() const { return same_ascii_codes(table_, plain_); }
+    // True when the codes 0..127 map as plain ASCII does.
+    bool maps_like(const std::array<std::int32_t, 128>& plain) const
+    {
+#if TNLANG_VECTOR_PATHS
+        return blocks::same_ascii_codes(table_, plain.data());
+#else
+        return std::memcmp(table_, plain.data(), sizeof plain) == 0;
+#endif
+    }
 
 private:
     const std::int32_t* table_;
-    const std::int32_t* plain_;
+#else
+    explicit NarrowCaseTable(CaseMapping mapping) : mapping_(mapping) {}
+
+    std::int32_t map(int c) const { return mapping_ == CaseMapping::to_upper ? std::toupper(c) : std::tolower(c); }
+
+    bool maps_like(const std::array<std::int32_t, 128>& plain) const
+    {
+        for (int c = 0; c < 128; ++c) {
+            if (map(c) != plain[c])
+                return false;
+        }
+        return true;
+    }
+
+private:
+    CaseMapping mapping_;
+#endif
 };
 
-// True when the current locale's mapping takes the codes 0..127 as plain
-// ASCII does: from the locale's word where it gives it, else from the table.
-inline bool maps_ascii_plainly(CaseMapping mapping)
+// True when the current locale's toupper() and tolower() both map the
+// codes 0..127 as plain ASCII does: not so in a Turkish locale, for one,
+// where 'i' and 'I' are no pair.  The GNU C library's flag is clear only
+// then, so a call mostly reads one word; a set flag tells nothing (8-bit
+// locales set it whatever they do with ASCII), and the tables decide.
+inline bool locale_cases_ascii_plainly()
 {
-    return locale_cases_ascii_plainly() || NarrowCaseTable(mapping).maps_ascii_plainly();
+#if defined(__GLIBC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // The flag is a 32-bit word, handed back in the low half of the pointer.
+    const auto flag = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(nl_langinfo(_NL_CTYPE_NONASCII_CASE)));
+    if (flag == 0)
+        return true;
+#endif
+    return NarrowCaseTable(CaseMapping::to_upper).maps_like(plain_upper) &&
+           NarrowCaseTable(CaseMapping::to_lower).maps_like(plain_lower);
 }
 
 } // namespace tnlang::strings

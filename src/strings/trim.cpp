@@ -6,9 +6,22 @@
 #include <cstring>
 #include <string>
 
-#include "strings/ascii_blocks.hpp"
+#include "strings/plain_forms.hpp"
+#if TNLANG_VECTOR_PATHS
+#include "strings/x86_64/trim.hpp"
+#endif
 
-namespace blocks = tnlang::strings::blocks;
+namespace tnlang::strings::plain {
+
+// Every CR and LF becomes NUL, so s ends before the first line break and
+// no later one is left in the buffer.
+char* chomp(char* s)
+{
+    std::replace_if(s, s + std::strlen(s), [](char c) { return c == '\r' || c == '\n'; }, '\0');
+    return s;
+}
+
+} // namespace tnlang::strings::plain
 
 namespace {
 
@@ -25,8 +38,7 @@ template <class Unit> int trim_into(Unit ch, Unit* dst, const Unit* src, int fla
     using traits = std::char_traits<Unit>;
     const Unit* first = src;
     const Unit* last = src + traits::length(src);
-    // Both runs are walked a unit at a time: they are mostly short, and
-    // std::find_if's unrolled walk costs more to set up than they take.
+    // Both runs are walked a unit at a time: they are mostly short.
     if (flags & trim_front) {
         while (first != last && *first == ch)
             ++first;
@@ -66,41 +78,11 @@ template <class Unit> void cut_version_suffix(Unit* s)
         s[length - 2] = Unit(0);
 }
 
-// The index of the first CR or LF among the length bytes of s, or length.
-// Known the length, a short text is searched 16 bytes at a time and a long
-// one with memchr, whose wider vectors win there, for LF and then for CR
-// before it; strcspn tests a set byte position by byte position.
-std::size_t first_line_break(const char* s, std::size_t length)
-{
-    constexpr std::size_t long_text = 256;
-    if (length < blocks::bytes_per_block) {
-        std::size_t i = 0;
-        while (i < length && s[i] != '\r' && s[i] != '\n')
-            ++i;
-        return i;
-    }
-    if (length < long_text) {
-        return blocks::first_byte_outside(s, length, [](__m128i v) {
-            const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
-                                                _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
-            return _mm_xor_si128(breaks, _mm_set1_epi8(-1));
-        });
-    }
-    const void* const lf = std::memchr(s, '\n', length);
-    const std::size_t before_lf = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - s) : length;
-    const void* const cr = std::memchr(s, '\r', before_lf);
-    return cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - s) : before_lf;
-}
-
 } // namespace
 
-// Every CR and LF becomes NUL, so s ends before the first line break and
-// no later one is left in the buffer.
 extern "C" char* st_chomp(char* s) TNLANG_NOEXCEPT
 {
-    const std::size_t length = std::strlen(s);
-    std::replace_if(s + first_line_break(s, length), s + length, [](char c) { return c == '\r' || c == '\n'; }, '\0');
-    return s;
+    return tnlang::strings::chosen::chomp(s);
 }
 
 // The narrow entry compares the low 8 bits of ch only.

@@ -1,5 +1,5 @@
 // The folded comparisons, the case changes and the ISO 9660 string tests
-// against plain one-unit-at-a-time loops written from their rules, on texts
+// against their plain forms, one unit at a time as their rules read, on texts
 // built around the edges of the blocks that the fast paths take: a change at
 // the last unit of a block and the first of the next, a NUL just inside and
 // just outside, bytes 0x80 to 0xFF (or units beyond ASCII) among ASCII
@@ -19,14 +19,15 @@
 
 #include <gtest/gtest.h>
 
+#include "strings/char_class.hpp"
 #include "strings/narrow_case_table.hpp"
+#include "strings/plain_forms.hpp"
 #include "support/guarded.hpp"
 #include "support/scoped_locale.hpp"
-#include "toolkit_reference.hpp"
 
 namespace {
 
-namespace ref = tnlang::reference;
+namespace plain = tnlang::strings::plain;
 using tnlang::testing::GuardedString;
 using tnlang::testing::Latin1Locale;
 using tnlang::testing::ScopedLocale;
@@ -67,7 +68,7 @@ template <class Unit> std::basic_string<Unit> swapped(std::basic_string<Unit> s)
 {
     for (Unit& c : s) {
         const auto code = static_cast<std::uint32_t>(c);
-        if (ref::ascii_upper(code) || ref::ascii_lower(code))
+        if (tnlang::strings::ascii::is_letter(code))
             c = static_cast<Unit>(code ^ 0x20);
     }
     return s;
@@ -136,6 +137,19 @@ int strnicmp_of(const char* a, const char* b, unsigned int n) { return st_strnic
 int strnicmp_of(const wchar_t* a, const wchar_t* b, unsigned int n) { return st_wstrnicmp(a, b, n); }
 unsigned short insens_of(const char* a, const char* b, unsigned int n) { return st_strncmp_insens(a, b, n); }
 unsigned short insens_of(const wchar_t* a, const wchar_t* b, unsigned int n) { return st_wstrncmp_insens(a, b, n); }
+int plain_strnicmp_of(const char* a, const char* b, unsigned int n) { return plain::strnicmp(a, b, n); }
+int plain_strnicmp_of(const wchar_t* a, const wchar_t* b, unsigned int n) { return plain::wstrnicmp(a, b, n); }
+unsigned short plain_insens_of(const char* a, const char* b, unsigned int n) { return plain::strncmp_insens(a, b, n); }
+unsigned short plain_insens_of(const wchar_t* a, const wchar_t* b, unsigned int n) { return plain::wstrncmp_insens(a, b, n); }
+
+// A plain case change as a mapping of a text: applied to a copy of it.
+template <class Unit, class Form> auto plain_edit(Form form)
+{
+    return [form](std::basic_string<Unit> s) {
+        form(s.data());
+        return s;
+    };
+}
 
 // Every bounded comparison of a against b, both ways round, with bounds
 // at and around the position of interest and the ends.
@@ -151,11 +165,11 @@ void expect_comparisons_agree(const std::basic_string<Unit>& a, const std::basic
         const Unit* x = turn == 0 ? ga.get() : gb.get();
         const Unit* y = turn == 0 ? gb.get() : ga.get();
         if constexpr (sizeof(Unit) == 1) {
-            ASSERT_EQ(st_stricmp(x, y), ref::stricmp(x, y)) << "at " << at;
+            ASSERT_EQ(st_stricmp(x, y), plain::stricmp(x, y)) << "at " << at;
         }
         for (const unsigned int n : bounds) {
-            ASSERT_EQ(strnicmp_of(x, y, n), ref::strnicmp(x, y, n)) << "at " << at << " bound " << n;
-            ASSERT_EQ(insens_of(x, y, n), ref::strncmp_insens(x, y, n)) << "at " << at << " bound " << n;
+            ASSERT_EQ(strnicmp_of(x, y, n), plain_strnicmp_of(x, y, n)) << "at " << at << " bound " << n;
+            ASSERT_EQ(insens_of(x, y, n), plain_insens_of(x, y, n)) << "at " << at << " bound " << n;
         }
     }
 }
@@ -217,18 +231,18 @@ template <class Unit> std::vector<std::basic_string<Unit>> edit_inputs()
 TEST_P(BlockEdges, NarrowCaseChangesMatchTheRules)
 {
     for (const std::string& s : edit_inputs<char>()) {
-        EXPECT_EQ(edited(s, st_strupper), expected_edit(s, ref::strupper)) << s;
-        EXPECT_EQ(edited(s, st_strlower), expected_edit(s, ref::strlower)) << s;
-        EXPECT_EQ(edited(s, st_flipcase), expected_edit(s, ref::flipcase)) << s;
+        EXPECT_EQ(edited(s, st_strupper), expected_edit(s, plain_edit<char>(plain::strupper))) << s;
+        EXPECT_EQ(edited(s, st_strlower), expected_edit(s, plain_edit<char>(plain::strlower))) << s;
+        EXPECT_EQ(edited(s, st_flipcase), expected_edit(s, plain_edit<char>(plain::flipcase))) << s;
     }
 }
 
 TEST_P(BlockEdges, WideCaseChangesMatchTheRules)
 {
     for (const std::wstring& s : edit_inputs<wchar_t>()) {
-        ASSERT_EQ(edited(s, st_wstrupper), expected_edit(s, ref::wstrupper));
-        ASSERT_EQ(edited(s, st_wstrlower), expected_edit(s, ref::wstrlower));
-        ASSERT_EQ(edited(s, st_wflipcase), expected_edit(s, ref::wflipcase));
+        ASSERT_EQ(edited(s, st_wstrupper), expected_edit(s, plain_edit<wchar_t>(plain::wstrupper)));
+        ASSERT_EQ(edited(s, st_wstrlower), expected_edit(s, plain_edit<wchar_t>(plain::wstrlower)));
+        ASSERT_EQ(edited(s, st_wflipcase), expected_edit(s, plain_edit<wchar_t>(plain::wflipcase)));
     }
 }
 
@@ -242,25 +256,24 @@ TEST_P(BlockEdges, NarrowFlipOfShortStringsMatchesTheRules)
         const auto a = ascii_text<char>(length);
         for (std::size_t at = 0; at < length; ++at)
             for (const std::uint32_t unit : narrow_inserts())
-                ASSERT_EQ(edited(with(a, at, unit), st_flipcase), expected_edit(with(a, at, unit), ref::flipcase));
+                ASSERT_EQ(edited(with(a, at, unit), st_flipcase), expected_edit(with(a, at, unit), plain_edit<char>(plain::flipcase)));
     }
 }
 
-// Where the locale says it cases ASCII plainly, the narrow case functions
-// and folded comparisons take its word for it and read no table; here the
-// tables are read to see that they agree.  Turkish and Latin-1 do not say
-// so (Latin-1's tables are plain, which only the tables tell).
-TEST_P(BlockEdges, LocaleThatSaysItCasesAsciiPlainlyHasPlainTables)
+// The narrow case changes and folded comparisons go a block at a time
+// where the locale cases ASCII plainly; the answer must be the tables'
+// own, in a locale that keeps a word for it (C, C.UTF-8) and in those that
+// do not (Turkish, whose 'i' and 'I' are no pair, and Latin-1, whose
+// tables are plain, which only the tables tell).
+TEST_P(BlockEdges, LocaleCasesAsciiPlainlyExactlyWhenItsTablesDo)
 {
-    if (GetParam() == std::string("tr_TR.UTF-8") || GetParam() == Latin1Locale::get().locale().name) {
-        EXPECT_FALSE(tnlang::strings::locale_cases_ascii_plainly());
-    }
-    if (!tnlang::strings::locale_cases_ascii_plainly())
-        return;
+    bool tables_plain = true;
     for (int c = 0; c < 128; ++c) {
-        EXPECT_EQ(std::toupper(c), c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c) << c;
-        EXPECT_EQ(std::tolower(c), c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) << c;
+        tables_plain = tables_plain && std::toupper(c) == (c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c) &&
+                       std::tolower(c) == (c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
     }
+    EXPECT_EQ(tnlang::strings::locale_cases_ascii_plainly(), tables_plain);
+    EXPECT_EQ(tables_plain, GetParam() != std::string("tr_TR.UTF-8"));
 }
 
 // The wide case changes keep the answer for a unit beyond ASCII until
@@ -273,8 +286,8 @@ TEST_P(BlockEdges, WideCaseChangesOfRepeatedUnitsBeyondAsciiMatchTheRules)
         for (const std::uint32_t y : units) {
             for (const std::size_t first : {3, 15, 20}) {
                 const std::wstring s = with(with(with(ascii_text<wchar_t>(40), first, x), 22, y), 30, x);
-                ASSERT_EQ(edited(s, st_wstrlower), expected_edit(s, ref::wstrlower));
-                ASSERT_EQ(edited(s, st_wflipcase), expected_edit(s, ref::wflipcase));
+                ASSERT_EQ(edited(s, st_wstrlower), expected_edit(s, plain_edit<wchar_t>(plain::wstrlower)));
+                ASSERT_EQ(edited(s, st_wflipcase), expected_edit(s, plain_edit<wchar_t>(plain::wflipcase)));
             }
         }
     }
@@ -286,11 +299,11 @@ TEST_P(BlockEdges, WideCaseChangesOfRepeatedUnitsBeyondAsciiMatchTheRules)
 TEST_P(BlockEdges, WideUpperOfUpperCaseTextsMatchesTheRules)
 {
     for (const std::size_t length : lengths) {
-        const std::wstring upper = ref::wstrupper(ascii_text<wchar_t>(length));
+        const std::wstring upper = plain_edit<wchar_t>(plain::wstrupper)(ascii_text<wchar_t>(length));
         ASSERT_EQ(edited(upper, st_wstrupper), upper);
         for (const std::size_t at : positions(length))
             for (const std::uint32_t unit : {std::uint32_t{'a'}, std::uint32_t{'z'}, std::uint32_t{'`'}, std::uint32_t{'{'}})
-                ASSERT_EQ(edited(with(upper, at, unit), st_wstrupper), expected_edit(with(upper, at, unit), ref::wstrupper));
+                ASSERT_EQ(edited(with(upper, at, unit), st_wstrupper), expected_edit(with(upper, at, unit), plain_edit<wchar_t>(plain::wstrupper)));
     }
 }
 
@@ -323,8 +336,8 @@ TEST_P(BlockEdges, NarrowIso9660TestsMatchTheRules)
 {
     for (const std::string& s : iso9660_inputs<char>()) {
         Guarded<char> g(s);
-        ASSERT_EQ(st_isdstring(g.get()), ref::isdstring(g.get())) << g.text;
-        ASSERT_EQ(st_isastring(g.get()), ref::isastring(g.get())) << g.text;
+        ASSERT_EQ(st_isdstring(g.get()), plain::isdstring(g.get())) << g.text;
+        ASSERT_EQ(st_isastring(g.get()), plain::isastring(g.get())) << g.text;
     }
 }
 
@@ -332,19 +345,30 @@ TEST_P(BlockEdges, WideIso9660TestsMatchTheRules)
 {
     for (const std::wstring& s : iso9660_inputs<wchar_t>()) {
         Guarded<wchar_t> g(s);
-        ASSERT_EQ(st_wisdstring(g.get()), ref::wisdstring(g.get()));
-        ASSERT_EQ(st_wisastring(g.get()), ref::wisastring(g.get()));
+        ASSERT_EQ(st_wisdstring(g.get()), plain::wisdstring(g.get()));
+        ASSERT_EQ(st_wisastring(g.get()), plain::wisastring(g.get()));
     }
 }
 
-// Every code as a single character, against the same rules.
+// Every code as a single character, against the same rules, and as a
+// string of that one character.
 TEST_P(BlockEdges, Iso9660CharacterTestsMatchTheRules)
 {
     for (int c = -300; c < 0x400; ++c) {
-        ASSERT_EQ(st_isdchar(c), ref::is_d_character(static_cast<unsigned char>(c))) << c;
-        ASSERT_EQ(st_isachar(c), ref::is_a_character(static_cast<unsigned char>(c))) << c;
-        ASSERT_EQ(st_wisdchar(static_cast<wchar_t>(c)), ref::is_d_character(static_cast<wchar_t>(c))) << c;
-        ASSERT_EQ(st_wisachar(static_cast<wchar_t>(c)), ref::is_a_character(static_cast<wchar_t>(c))) << c;
+        const char narrow[] = {static_cast<char>(c), '\0'};
+        const wchar_t wide[] = {static_cast<wchar_t>(c), L'\0'};
+        if (narrow[0] != '\0') {
+            ASSERT_EQ(st_isdstring(narrow), st_isdchar(c)) << c;
+            ASSERT_EQ(st_isastring(narrow), st_isachar(c)) << c;
+        }
+        if (wide[0] != L'\0') {
+            ASSERT_EQ(st_wisdstring(wide), st_wisdchar(wide[0])) << c;
+            ASSERT_EQ(st_wisastring(wide), st_wisachar(wide[0])) << c;
+        }
+        ASSERT_EQ(st_isdchar(c), plain::isdchar(c)) << c;
+        ASSERT_EQ(st_isachar(c), plain::isachar(c)) << c;
+        ASSERT_EQ(st_wisdchar(static_cast<wchar_t>(c)), plain::wisdchar(static_cast<wchar_t>(c))) << c;
+        ASSERT_EQ(st_wisachar(static_cast<wchar_t>(c)), plain::wisachar(static_cast<wchar_t>(c))) << c;
     }
 }
 
@@ -367,6 +391,9 @@ TEST(BlockScans, ChompCutsAtTheFirstLineBreakOnly)
                     GuardedString<char> buffer(s);
                     EXPECT_EQ(st_chomp(buffer.get()), buffer.get());
                     ASSERT_EQ(std::string(buffer.get(), length), expected) << "length " << length << " at " << at;
+                    GuardedString<char> plain_buffer(s);
+                    plain::chomp(plain_buffer.get());
+                    ASSERT_EQ(std::string(plain_buffer.get(), length), expected) << "length " << length << " at " << at;
                 }
             }
         }
@@ -387,6 +414,7 @@ TEST(BlockScans, IsNumberTestsEveryByteUpToTheTerminator)
                 Guarded<char> g(s);
                 const unsigned short expected = g.text.find_first_not_of("0123456789-") == std::string::npos;
                 ASSERT_EQ(st_isnumber(g.get()), expected) << "length " << length << " at " << at << " unit " << int(unit);
+                ASSERT_EQ(plain::isnumber(g.get()), expected) << "length " << length << " at " << at << " unit " << int(unit);
             }
         }
     }
@@ -415,6 +443,7 @@ TEST(BlockScans, WideIsDigitTestsEveryUnitUpToTheTerminator)
                 Guarded<wchar_t> g(with(digits, at, unit));
                 const unsigned short expected = g.text.find_first_not_of(L"0123456789") == std::wstring::npos;
                 ASSERT_EQ(st_wisdigit(g.get()), expected) << "length " << length << " at " << at << " unit " << unit;
+                ASSERT_EQ(plain::wisdigit(g.get()), expected) << "length " << length << " at " << at << " unit " << unit;
             }
         }
     }

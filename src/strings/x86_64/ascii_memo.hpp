@@ -3,8 +3,8 @@
 // 127 that repeats the one before it of that kind (a Japanese text's
 // repeated kana, for one).  The locale may change between calls, so
 // nothing outlives the call.
-#ifndef TNLANG_STRINGS_ASCII_MEMO_HPP
-#define TNLANG_STRINGS_ASCII_MEMO_HPP
+#ifndef TNLANG_STRINGS_X86_64_ASCII_MEMO_HPP
+#define TNLANG_STRINGS_X86_64_ASCII_MEMO_HPP
 
 #include <emmintrin.h>
 
@@ -15,8 +15,8 @@ namespace tnlang::strings {
 
 template <class Map> class AsciiMemo {
 public:
-    // The answers are cleared sixteen bytes at a time: cleared with the
-    // string instruction the compiler makes of memset, they cost more.
+    // The answers are cleared a block at a time, unrolled: the memo is
+    // built on every call, so its clearing is on every call's path.
     explicit AsciiMemo(Map map) : map_(map)
     {
 #pragma GCC unroll 32

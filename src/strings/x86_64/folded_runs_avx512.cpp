@@ -1,13 +1,14 @@
-// The AVX-512BW forms of folded_runs.hpp, compiled for that target alone and
-// called only where the processor has it.
-#include "strings/folded_runs.hpp"
+// The AVX-512 forms of folded_runs.hpp: 64 bytes (or 16 codes) at a time,
+// compiled for that target alone and chosen only where the processor has it.
+#include "strings/x86_64/folded_runs.hpp"
 
 #include <immintrin.h>
 
-namespace tnlang::strings {
+namespace tnlang::blocks {
 
 namespace {
 
+constexpr std::size_t bytes_per_vector = sizeof(__m512i);
 constexpr std::size_t codes_per_vector = sizeof(__m512i) / sizeof(std::int32_t);
 
 // 'a'..'z' made upper case: (v - 'a') wraps below 26 for them alone, so
@@ -25,24 +26,24 @@ __attribute__((target("avx512bw"))) std::uint64_t folded_apart(const char* a, co
 
 } // namespace
 
-__attribute__((target("avx512bw"))) std::size_t first_folded_difference_wide(const char* a, const char* b,
-                                                                              std::size_t n)
+__attribute__((target("avx512bw"))) std::size_t first_folded_difference_avx512(const char* a, const char* b,
+                                                                                std::size_t n)
 {
     std::size_t at = 0;
-    for (; at + bytes_per_wide_vector <= n; at += bytes_per_wide_vector) {
+    for (; at + bytes_per_vector <= n; at += bytes_per_vector) {
         if (const std::uint64_t mask = folded_apart(a + at, b + at))
             return at + static_cast<std::size_t>(__builtin_ctzll(mask));
     }
     // The last vector overlaps the one before; its first bytes already matched.
     if (at < n) {
-        at = n - bytes_per_wide_vector;
+        at = n - bytes_per_vector;
         if (const std::uint64_t mask = folded_apart(a + at, b + at))
             return at + static_cast<std::size_t>(__builtin_ctzll(mask));
     }
     return n;
 }
 
-__attribute__((target("avx512f"))) bool same_ascii_codes_wide(const std::int32_t* table, const std::int32_t* plain)
+__attribute__((target("avx512f"))) bool same_ascii_codes_avx512(const std::int32_t* table, const std::int32_t* plain)
 {
     __mmask16 apart = 0;
     for (std::size_t i = 0; i < 128; i += codes_per_vector)
@@ -50,4 +51,4 @@ __attribute__((target("avx512f"))) bool same_ascii_codes_wide(const std::int32_t
     return apart == 0;
 }
 
-} // namespace tnlang::strings
+} // namespace tnlang::blocks
