@@ -117,27 +117,32 @@ struct Field {
     return Field{field, field < width ? width - field : 0};
 }
 
-// Writes the measured field: the space fill before it (or behind it,
-// left-justified), the prefix, the sign, the zero fill, then the digits,
-// which write_digits stores.  Writer is Output where the whole field is
-// known to fit, or BoundedWriter (cut_to_room), which cuts each piece where
-// the room ends and shows the prefix only where three units are left for it.
-template <bool cut_to_room, class Writer, class WriteDigits>
-[[gnu::always_inline]] inline void lay_out(Writer& out, Field f, std::uint32_t shown, bool left_justify,
-                                           bool prefixed, wchar_t letter, bool negative, WriteDigits write_digits)
+// Writes the measured field around its digits: before them (front) the
+// space fill unless left-justified, the prefix, the sign and the zero fill;
+// behind them (back) the space fill of a left-justified field.  Writer is
+// Output where the whole field is known to fit, or BoundedWriter
+// (cut_to_room), which cuts each piece where the room ends and shows the
+// prefix only where three units are left for it.
+template <Conversion conversion, bool cut_to_room, class Writer>
+[[gnu::always_inline]] inline void lay_out_front(Writer& out, std::uint32_t field, std::uint32_t fill,
+                                                 std::uint32_t shown, bool left_justify, bool prefixed,
+                                                 const NumberText& text)
 {
     if (!left_justify)
-        out.fill_short(layout::space, f.fill);
+        out.fill_short(layout::space, fill);
     if (prefixed && (!cut_to_room || out.room() >= 3)) {
         out.put(layout::zero);
-        out.put(letter);
+        out.put(prefix_letter<conversion>);
     }
-    if (negative)
+    if (text.negative())
         out.put(L'-');
-    out.fill_short(layout::zero, f.field - shown);
-    write_digits();
+    out.fill_short(layout::zero, field - shown);
+}
+
+template <class Writer> [[gnu::always_inline]] inline void lay_out_back(Writer& out, std::uint32_t fill, bool left_justify)
+{
     if (left_justify)
-        out.fill_short(layout::space, f.fill);
+        out.fill_short(layout::space, fill);
 }
 
 } // namespace number
@@ -158,21 +163,26 @@ std::uint32_t write_number_cut(wchar_t* at, std::uint32_t room, std::uint32_t wi
 template <Conversion conversion>
 [[gnu::always_inline]] inline void write_number(Output& out, const Directive& d, std::uint32_t value)
 {
-    const bool zero_fill = number::zero_fill<conversion>(d.left_justify, d.zero_fill);
+    const bool left_justify = d.left_justify;
+    const bool zero_fill = number::zero_fill<conversion>(left_justify, d.zero_fill);
     const bool prefixed = number::prefixed<conversion>(d.alternate);
     const NumberText text(conversion, value);
     const std::uint32_t room = out.room();
     const std::uint32_t length = text.length();
     if (length <= room) {
-        const number::Field f = number::measure(length, number::width<conversion>(d.width), d.precision, zero_fill, room);
+        const std::uint32_t width = std::min(number::width<conversion>(d.width), room);
+        std::uint32_t field = std::max(length, std::min(d.precision, room));
+        if (zero_fill)
+            field = std::max(field, width);
+        const std::uint32_t fill = field < width ? width - field : 0;
+
         // With the prefix, the whole field fits only when two units are left
         // beyond it; then at least three are left where the prefix goes.
-        if (!prefixed || f.fill + f.field + 2 <= room) {
-            number::lay_out<false>(out, f, length, d.left_justify, prefixed, number::prefix_letter<conversion>,
-                                   text.negative(), [&] {
-                                       out.skip(text.digits());
-                                       text.store_digits(out.position());
-                                   });
+        if (!prefixed || fill + field + 2 <= room) {
+            number::lay_out_front<conversion, false>(out, field, fill, length, left_justify, prefixed, text);
+            out.skip(text.digits());
+            text.store_digits(out.position());
+            number::lay_out_back(out, fill, left_justify);
             return;
         }
     }
