@@ -21,9 +21,9 @@ std::uint32_t write_number_cut(wchar_t* at, std::uint32_t room, std::uint32_t wi
     BoundedWriter cut(at, room);
     const std::uint32_t shown = std::min(text.length(), room);
     const number::Field f = number::measure(shown, number::width<conversion>(width), precision, zero_fill, room);
-    number::lay_out_front<conversion, true>(cut, f.field, f.fill, shown, left_justify, prefixed, text);
+    number::lay_out_front<conversion, true>(cut, f, shown, left_justify, prefixed, text);
     cut.append(units + sign, shown - sign);
-    number::lay_out_back(cut, f.fill, left_justify);
+    number::lay_out_back(cut, f, left_justify);
     return cut.written();
 }
 

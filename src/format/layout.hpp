@@ -124,25 +124,24 @@ struct Field {
 // (cut_to_room), which cuts each piece where the room ends and shows the
 // prefix only where three units are left for it.
 template <Conversion conversion, bool cut_to_room, class Writer>
-[[gnu::always_inline]] inline void lay_out_front(Writer& out, std::uint32_t field, std::uint32_t fill,
-                                                 std::uint32_t shown, bool left_justify, bool prefixed,
-                                                 const NumberText& text)
+[[gnu::always_inline]] inline void lay_out_front(Writer& out, Field f, std::uint32_t shown, bool left_justify,
+                                                 bool prefixed, const NumberText& text)
 {
     if (!left_justify)
-        out.fill_short(layout::space, fill);
+        out.fill_short(layout::space, f.fill);
     if (prefixed && (!cut_to_room || out.room() >= 3)) {
         out.put(layout::zero);
         out.put(prefix_letter<conversion>);
     }
     if (text.negative())
         out.put(L'-');
-    out.fill_short(layout::zero, field - shown);
+    out.fill_short(layout::zero, f.field - shown);
 }
 
-template <class Writer> [[gnu::always_inline]] inline void lay_out_back(Writer& out, std::uint32_t fill, bool left_justify)
+template <class Writer> [[gnu::always_inline]] inline void lay_out_back(Writer& out, Field f, bool left_justify)
 {
     if (left_justify)
-        out.fill_short(layout::space, fill);
+        out.fill_short(layout::space, f.fill);
 }
 
 } // namespace number
@@ -170,19 +169,15 @@ template <Conversion conversion>
     const std::uint32_t room = out.room();
     const std::uint32_t length = text.length();
     if (length <= room) {
-        const std::uint32_t width = std::min(number::width<conversion>(d.width), room);
-        std::uint32_t field = std::max(length, std::min(d.precision, room));
-        if (zero_fill)
-            field = std::max(field, width);
-        const std::uint32_t fill = field < width ? width - field : 0;
+        const number::Field f = number::measure(length, number::width<conversion>(d.width), d.precision, zero_fill, room);
 
         // With the prefix, the whole field fits only when two units are left
         // beyond it; then at least three are left where the prefix goes.
-        if (!prefixed || fill + field + 2 <= room) {
-            number::lay_out_front<conversion, false>(out, field, fill, length, left_justify, prefixed, text);
+        if (!prefixed || f.fill + f.field + 2 <= room) {
+            number::lay_out_front<conversion, false>(out, f, length, left_justify, prefixed, text);
             out.skip(text.digits());
             text.store_digits(out.position());
-            number::lay_out_back(out, fill, left_justify);
+            number::lay_out_back(out, f, left_justify);
             return;
         }
     }
