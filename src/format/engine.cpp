@@ -16,8 +16,7 @@ int expand(wchar_t* buf, std::uint32_t n, const wchar_t* fmt, va_list args)
     const wchar_t* p = fmt;
     // Everything from the parse to the last store is inlined here, in both
     // places convert is called, so the directive's fields stay in registers
-    // instead of being stored and read back through a reference (what
-    // write_number out of line cost is in docs/performance.md).
+    // instead of being stored and read back through a reference.
     const auto convert = [&](const Directive& d) __attribute__((always_inline)) {
         switch (d.conversion) {
         case Conversion::narrow_char:

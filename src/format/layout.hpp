@@ -1,8 +1,7 @@
 // How one parsed directive lays out its value within the room it has.
 //
-// The writers are always inlined: the engine holds two copies of the
-// conversions, and left to itself the compiler called write_string out of
-// line with the Output in memory.
+// The writers are always inlined into both of the engine's copies of the
+// conversions, so that the Output stays in registers.
 //
 // Each writer measures its field against the room left when it starts, so a
 // width or precision beyond the room acts as the room.  Clamped that way, a
@@ -148,9 +147,8 @@ template <class Writer> [[gnu::always_inline]] inline void lay_out_back(Writer& 
 
 // Writes the field into at, cut unit by unit where the room ends, and
 // returns the number of units written.  It takes the directive's fields as
-// plain scalars, all passed in registers, and measures the field again
-// itself: given the measured field and text, the engine kept both on the
-// stack on every number, fast path or not.
+// plain scalars and measures the field again itself, so that the engine
+// hands over only what it holds in registers.
 template <Conversion conversion>
 std::uint32_t write_number_cut(wchar_t* at, std::uint32_t room, std::uint32_t width, std::uint32_t precision,
                                unsigned flags, std::uint32_t value);
