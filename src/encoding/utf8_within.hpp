@@ -27,7 +27,8 @@ inline bool all_scalar_values(const wchar_t* s, std::size_t n)
 inline char* encode_within(const wchar_t* src, std::size_t length, char* out, std::size_t room, Cut cut)
 {
 #if TNLANG_VECTOR_PATHS
-    return blocks::encode_utf32_within(src, length, out, room, cut);
+    return cut == Cut::at_byte ? blocks::encode_utf32_within<Cut::at_byte>(src, length, out, room)
+                               : blocks::encode_utf32_within<Cut::at_character>(src, length, out, room);
 #else
     return plain::encode_within(src, length, out, room, cut);
 #endif

@@ -89,7 +89,11 @@ inline bool utf32_all_scalar_values(const wchar_t* s, std::size_t n)
         bad = _mm_or_si128(bad, not_scalar(load(s + at)));
     if (_mm_movemask_epi8(bad) != 0)
         return false;
-    return encoding::plain::all_scalar_values(s + at, n - at);
+    for (; at < n; ++at) {
+        if (encoding::utf8_length(s[at]) == 0)
+            return false;
+    }
+    return true;
 }
 
 // Narrows the ASCII run at the start of s[0, n) into out, sixteen units at
@@ -154,8 +158,11 @@ inline char* encode_utf32_runs_within(const wchar_t* src, std::size_t length, ch
 // units can take, four bytes each (cut at a character, where a block with a
 // unit that is no scalar value is left to the runs).  The rest goes through
 // the runs, which write no byte the rules do not keep.
-inline char* encode_utf32_within(const wchar_t* src, std::size_t length, char* out, std::size_t room,
-                                 encoding::Cut cut)
+//
+// One copy for each cut, each out of line: the conversions around it are
+// short and keep their registers to themselves.
+template <encoding::Cut cut>
+[[gnu::noinline]] char* encode_utf32_within(const wchar_t* src, std::size_t length, char* out, std::size_t room)
 {
     using namespace utf32;
     constexpr std::size_t units = units_per_block;
