@@ -166,14 +166,14 @@ template <encoding::Cut cut>
 {
     using namespace utf32;
     constexpr std::size_t units = units_per_block;
-    const std::size_t block_room = cut == encoding::Cut::at_byte ? units : 4 * units;
+    constexpr std::size_t block_room = cut == encoding::Cut::at_byte ? units : 4 * units;
     std::size_t i = 0;
     for (; length - i >= units && room >= block_room; i += units) {
         const wchar_t* s = src + i;
         const __m128i a = load(s), b = load(s + 4), c = load(s + 8), d = load(s + 12);
         const __m128i bytes = narrowed(a, b, c, d);
         const auto beyond_ascii = static_cast<unsigned>(_mm_movemask_epi8(bytes));
-        if (cut == encoding::Cut::at_character) {
+        if constexpr (cut == encoding::Cut::at_character) {
             // A negative unit narrows to 0, which no unit before the end is.
             if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())) != 0)
                 break;
