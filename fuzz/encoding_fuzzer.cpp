@@ -6,7 +6,8 @@
 // themselves for the conversions to wide, units (as decode_units() reads
 // them) for the conversions to UTF-8.  Each is cut at its first NUL.
 //
-// Checked on every input, against a UTF-8 coding of our own: the text
+// Checked on every input, against the plain UTF-8 forms of the module
+// (encoding/utf8_encode.hpp) and a plain decoder: the text
 // delivered and its terminator; nothing written outside the output (its own
 // allocation of exactly count units, count + 1 for the marker variant, or
 // size bytes) and nothing behind the terminator touched; nothing read
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "encoding/utf8_encode.hpp"
 #include "fuzz_input.hpp"
 #include "tnlangJP.h"
 #include "utf8_reference.hpp"
@@ -31,6 +33,8 @@
 namespace {
 
 using namespace tnlang::fuzz;
+namespace plain = tnlang::encoding::plain;
+using tnlang::encoding::Cut;
 
 constexpr unsigned int bound_limit = 4096;
 constexpr wchar_t wide_canary = static_cast<wchar_t>(0x7E7E7E7E);
@@ -101,13 +105,30 @@ void fuzz_to_wide_usercp(const std::string& text, unsigned int count, std::uint8
     check_converted(out.get() + 1, text.substr(skipped), count);
 }
 
+// The plain form's bytes for the first length units within room.
+std::string plainly_encoded(const std::wstring& units, std::size_t length, std::size_t room, Cut cut)
+{
+    std::string bytes(room, '\0');
+    bytes.resize(static_cast<std::size_t>(plain::encode_within(units.data(), length, bytes.data(), room, cut) -
+                                          bytes.data()));
+    return bytes;
+}
+
+// The UTF-8 form of units, or nothing when one of them is no scalar value.
+std::optional<std::string> encoded(const std::wstring& units)
+{
+    if (!plain::all_scalar_values(units.data(), units.size()))
+        return std::nullopt;
+    return plainly_encoded(units, units.size(), 4 * units.size(), Cut::at_byte);
+}
+
 void fuzz_to_narrow(const std::wstring& units, unsigned int size, std::uint8_t choice)
 {
     const auto src = exact_string(units);
     const bool null_dst = choice & 0x08;
     const auto buffer = exact_buffer<char>(size, {}, narrow_canary);
     char* const dst = null_dst ? nullptr : buffer.get();
-    const std::optional<std::string> expected = encode(units);
+    const std::optional<std::string> expected = encoded(units);
     check(st_wisunicode(src.get()) == (expected ? 1 : 0), "the check tells which texts convert");
     char* result = nullptr;
     try {
@@ -139,17 +160,7 @@ void fuzz_to_narrow(const std::wstring& units, unsigned int size, std::uint8_t c
 // before the first character that would pass size - 1 bytes.
 std::string expected_path(const std::wstring& units, unsigned int size)
 {
-    std::string bytes;
-    for (const wchar_t unit : units) {
-        const auto cp = static_cast<std::uint32_t>(unit);
-        if (!is_scalar_value(cp))
-            break;
-        const std::string character = encode(cp);
-        if (bytes.size() + character.size() > size - 1)
-            break;
-        bytes += character;
-    }
-    return bytes;
+    return plainly_encoded(units, std::min<std::size_t>(units.size(), size - 1), size - 1, Cut::at_character);
 }
 
 void fuzz_path(const std::wstring& units, unsigned int size, std::uint8_t choice)

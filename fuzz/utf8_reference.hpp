@@ -1,55 +1,17 @@
-// Plain UTF-8 coding, written apart from the module's converters so that
-// the fuzz targets can compare the module's results with it.
+// Plain UTF-8 decoding, for the fuzz targets to compare the module's
+// conversions to wide text with: the module decodes through iconv and has no
+// decoder of its own.  (What it encodes is held to its own plain forms,
+// encoding/utf8_encode.hpp.)
 #ifndef TNLANG_FUZZ_UTF8_REFERENCE_HPP
 #define TNLANG_FUZZ_UTF8_REFERENCE_HPP
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 
+#include "encoding/utf8_encode.hpp"
+
 namespace tnlang::fuzz {
-
-inline bool is_scalar_value(std::uint32_t cp)
-{
-    return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-}
-
-// The UTF-8 form of one scalar value.
-inline std::string encode(std::uint32_t cp)
-{
-    std::string bytes;
-    auto put = [&bytes](std::uint32_t b) { bytes.push_back(static_cast<char>(b)); };
-    if (cp < 0x80) {
-        put(cp);
-    } else if (cp < 0x800) {
-        put(0xC0 | (cp >> 6));
-        put(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        put(0xE0 | (cp >> 12));
-        put(0x80 | ((cp >> 6) & 0x3F));
-        put(0x80 | (cp & 0x3F));
-    } else {
-        put(0xF0 | (cp >> 18));
-        put(0x80 | ((cp >> 12) & 0x3F));
-        put(0x80 | ((cp >> 6) & 0x3F));
-        put(0x80 | (cp & 0x3F));
-    }
-    return bytes;
-}
-
-// The UTF-8 form of units, or nothing when one of them is no scalar value.
-inline std::optional<std::string> encode(const std::wstring& units)
-{
-    std::string bytes;
-    for (const wchar_t unit : units) {
-        const auto cp = static_cast<std::uint32_t>(unit);
-        if (!is_scalar_value(cp))
-            return std::nullopt;
-        bytes += encode(cp);
-    }
-    return bytes;
-}
 
 // Decodes bytes up to the first sequence that is invalid (overlong, a
 // surrogate, beyond U+10FFFF, a stray or missing continuation byte) or cut
@@ -82,7 +44,7 @@ inline std::wstring decode_valid_prefix(const std::string& bytes)
             continued = continued && (next & 0xC0) == 0x80;
             cp = (cp << 6) | (next & 0x3F);
         }
-        if (!continued || cp < least || !is_scalar_value(cp))
+        if (!continued || cp < least || encoding::utf8_length(static_cast<wchar_t>(cp)) == 0)
             break;
         units.push_back(static_cast<wchar_t>(cp));
         i += length;

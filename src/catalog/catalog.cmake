@@ -7,15 +7,29 @@
 function(tnlang_catalogue target source contract)
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/${target}/tarn_text.cpp)
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  if(TNLANG_MSGGEN)
+    set(generator ${TNLANG_MSGGEN})
+  else()
+    set(generator tnlang_msggen)
+  endif()
   add_custom_command(
     OUTPUT ${generated}
-    COMMAND tnlang_msggen --language ${TNLANG_LANGUAGE} ${source} ${contract} ${generated}
-    DEPENDS tnlang_msggen ${source} ${contract}
+    COMMAND ${generator} --language ${TNLANG_LANGUAGE} ${source} ${contract} ${generated}
+    DEPENDS ${generator} ${source} ${contract}
     COMMENT "Compiling the message catalogue ${source}"
     VERBATIM)
   add_library(${target} OBJECT ${generated})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/src)
 endfunction()
+
+# The generator runs on the build machine.  A cross build cannot run the
+# one it makes for the target, so it is given one built natively first.
+set(TNLANG_MSGGEN "" CACHE FILEPATH
+    "tnlang_msggen built for the build machine, run in place of this build's own (needed to cross-compile)")
+if(CMAKE_CROSSCOMPILING AND NOT TNLANG_MSGGEN)
+  message(FATAL_ERROR " a cross build runs the catalogue generator on the build machine: build "
+                      "tnlang_msggen natively first and give it as -DTNLANG_MSGGEN=/path/to/tnlang_msggen")
+endif()
 
 set(TNLANG_MESSAGE_SOURCE ${CMAKE_CURRENT_LIST_DIR}/ja.msg CACHE FILEPATH
     "Message source the module's catalogue is built from")

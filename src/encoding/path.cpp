@@ -4,10 +4,10 @@
 
 #include <cwchar>
 
-#include "encoding/utf8_encode.hpp"
-#include "encoding/wide_blocks.hpp"
+#include "encoding/utf8_within.hpp"
 
-using tnlang::encoding::encode_path_within;
+using tnlang::encoding::Cut;
+using tnlang::encoding::encode_within;
 
 // A path is never cut inside a character: one that does not fit ends
 // before it, and a unit that cannot be encoded ends the path where it stands.
@@ -18,6 +18,6 @@ extern "C" char* st_wcharpath_to_charpath(char* dst, const wchar_t* path, unsign
     if (dst == nullptr || size == 0)
         return dst;
     const std::size_t room = size - 1;
-    *encode_path_within(path, wcsnlen(path, room), dst, room) = '\0';
+    *encode_within(path, wcsnlen(path, room), dst, room, Cut::at_character) = '\0';
     return dst;
 }

@@ -4,8 +4,7 @@
 #include <cwchar>
 #include <stdexcept>
 
-#include "encoding/utf8_encode.hpp"
-#include "encoding/wide_blocks.hpp"
+#include "encoding/utf8_within.hpp"
 
 namespace tnlang::encoding {
 
@@ -33,7 +32,7 @@ std::size_t checked_utf8_length(const wchar_t* src)
 std::size_t checked_length(const wchar_t* src)
 {
     const std::size_t length = std::wcslen(src);
-    if (!blocks::all_scalar_values(src, length))
+    if (!all_scalar_values(src, length))
         throw_not_encodable();
     return length;
 }

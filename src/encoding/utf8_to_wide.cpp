@@ -9,7 +9,13 @@
 namespace {
 
 constexpr const char* from_code = "UTF-8";
+// iconv writes the wide text as bytes: it is asked for the order in which
+// a wchar_t holds a code point in memory here, so that it neither adds a
+// byte-order mark nor swaps.  The one assumption of byte order in the
+// conversions stands here.
 constexpr const char* to_code = "UTF-32LE";
+static_assert(sizeof(wchar_t) == 4 && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "the wide text is UTF-32 in little-endian order (to_code)");
 constexpr int utf8_code_page = 65001;
 constexpr wchar_t start_marker = 0xFFFE;
 

@@ -6,12 +6,12 @@
 #include <cwchar>
 
 #include "encoding/utf8.hpp"
-#include "encoding/utf8_encode.hpp"
-#include "encoding/wide_blocks.hpp"
+#include "encoding/utf8_within.hpp"
 
-using tnlang::encoding::blocks::all_scalar_values;
+using tnlang::encoding::all_scalar_values;
 using tnlang::encoding::checked_length;
-using tnlang::encoding::encode_scalar_values_within;
+using tnlang::encoding::Cut;
+using tnlang::encoding::encode_within;
 
 // The whole of src is checked before anything is written, whatever the
 // size, so a bad unit throws and dst stays as it was.
@@ -20,7 +20,7 @@ extern "C" char* st_wchar_to_char(char* dst, const wchar_t* src, unsigned int si
     const std::size_t length = checked_length(src);
     if (dst == nullptr || size == 0)
         return dst;
-    *encode_scalar_values_within(src, length, dst, size - 1) = '\0';
+    *encode_within(src, length, dst, size - 1, Cut::at_byte) = '\0';
     return dst;
 }
 

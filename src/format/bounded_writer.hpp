@@ -30,6 +30,9 @@ public:
         out_ = std::fill_n(out_, take(count), unit);
     }
 
+    // A number's fill, as Output::fill_short writes it, cut to the room.
+    void fill_short(wchar_t unit, std::uint32_t count) { fill(unit, count); }
+
     // Wide text (a number's digits), cut to the room and copied as one block.
     void append(const wchar_t* units, std::uint32_t count)
     {

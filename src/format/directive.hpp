@@ -113,10 +113,8 @@ template <class Unit> constexpr const Unit* parse_conversion(const Unit* p, Dire
 // to the unit that stopped the parse (not consumed) when it is not; that
 // unit may be the format's terminator.
 //
-// The fields are gathered in locals and stored into d once at the end:
-// assigning d a fresh Directive{} first had the compiler copy a temporary
-// through the stack, a wide load of bytes just stored one by one, which
-// stalled store forwarding on every directive.
+// The fields are gathered in locals and stored into d once at the end, so
+// that d is written once, field by field, and never copied whole.
 template <class Unit> constexpr const Unit* parse_directive(const Unit* p, Directive& d)
 {
     bool left_justify = false, alternate = false, zero_fill = false;

@@ -8,7 +8,10 @@
 
 namespace tnlang::format {
 
-int expand(wchar_t* buf, std::uint32_t n, const wchar_t* fmt, va_list args)
+// Marked hot, so that the linker places it apart from the rest of the
+// library's code: the engine's short texts take so little time that where
+// its loops fall counts, and it should not move with every change elsewhere.
+[[gnu::hot]] int expand(wchar_t* buf, std::uint32_t n, const wchar_t* fmt, va_list args)
 {
     if (n == 0)
         return -1;
@@ -16,8 +19,7 @@ int expand(wchar_t* buf, std::uint32_t n, const wchar_t* fmt, va_list args)
     const wchar_t* p = fmt;
     // Everything from the parse to the last store is inlined here, in both
     // places convert is called, so the directive's fields stay in registers
-    // instead of being stored and read back through a reference (what
-    // write_number out of line cost is in docs/performance.md).
+    // instead of being stored and read back through a reference.
     const auto convert = [&](const Directive& d) __attribute__((always_inline)) {
         switch (d.conversion) {
         case Conversion::narrow_char:
@@ -36,9 +38,10 @@ int expand(wchar_t* buf, std::uint32_t n, const wchar_t* fmt, va_list args)
             write_unrecognised(out, d);
             break;
         default: {
-            // Integers are read as int whatever the size letter: on x86-64
-            // that is the low 32 bits of a long or a pointer passed in the
-            // same slot.
+            // Integers are read as int whatever the size letter: on the
+            // little-endian 64-bit targets (x86-64, AArch64), whose every
+            // argument takes an 8-byte slot, that is the low 32 bits of a
+            // long or a pointer passed in the same slot.
             const auto value = static_cast<std::uint32_t>(va_arg(args, int));
             switch (d.conversion) {
             case Conversion::signed_decimal: write_number<Conversion::signed_decimal>(out, d, value); break;

@@ -1,8 +1,7 @@
 // How one parsed directive lays out its value within the room it has.
 //
-// The writers are always inlined: the engine holds two copies of the
-// conversions, and left to itself the compiler called write_string out of
-// line with the Output in memory.
+// The writers are always inlined into both of the engine's copies of the
+// conversions, so that the Output stays in registers.
 //
 // Each writer measures its field against the room left when it starts, so a
 // width or precision beyond the room acts as the room.  Clamped that way, a
@@ -77,58 +76,106 @@ template <class Unit>
 // The directive's flags, packed into one register for write_number_cut.
 enum : unsigned { flag_left_justify = 1u, flag_alternate = 2u, flag_zero_fill = 4u };
 
+namespace number {
+
+// What the conversion makes of the directive's terms: p has width 8 and
+// zero fill unless left-justified; only x, X and p take the '0x' prefix.
+template <Conversion conversion> constexpr bool pointer = conversion == Conversion::pointer;
+template <Conversion conversion>
+constexpr bool hex = pointer<conversion> || conversion == Conversion::hex_lower || conversion == Conversion::hex_upper;
+template <Conversion conversion> constexpr wchar_t prefix_letter = conversion == Conversion::hex_lower ? L'x' : L'X';
+
+template <Conversion conversion> constexpr std::uint32_t width(std::uint32_t asked)
+{
+    return pointer<conversion> ? 8u : asked;
+}
+template <Conversion conversion> constexpr bool zero_fill(bool left_justify, bool asked)
+{
+    return pointer<conversion> ? !left_justify : asked;
+}
+template <Conversion conversion> constexpr bool prefixed(bool alternate)
+{
+    return hex<conversion> && alternate;
+}
+
+// The field F in the room, before the prefix: it holds the sign, the zero
+// fill and the digits, of which shown units are shown (the sign counts,
+// and so does the precision); fill is the space fill beside it.
+struct Field {
+    std::uint32_t field;
+    std::uint32_t fill;
+};
+
+[[gnu::always_inline]] inline Field measure(std::uint32_t shown, std::uint32_t width_asked, std::uint32_t precision,
+                                            bool zero_fill, std::uint32_t room)
+{
+    const std::uint32_t width = std::min(width_asked, room);
+    std::uint32_t field = std::max(shown, std::min(precision, room));
+    if (zero_fill)
+        field = std::max(field, width);
+    return Field{field, field < width ? width - field : 0};
+}
+
+// Writes the measured field around its digits: before them (front) the
+// space fill unless left-justified, the prefix, the sign and the zero fill;
+// behind them (back) the space fill of a left-justified field.  Writer is
+// Output where the whole field is known to fit, or BoundedWriter
+// (cut_to_room), which cuts each piece where the room ends and shows the
+// prefix only where three units are left for it.
+template <Conversion conversion, bool cut_to_room, class Writer>
+[[gnu::always_inline]] inline void lay_out_front(Writer& out, Field f, std::uint32_t shown, bool left_justify,
+                                                 bool prefixed, const NumberText& text)
+{
+    if (!left_justify)
+        out.fill_short(layout::space, f.fill);
+    if (prefixed && (!cut_to_room || out.room() >= 3)) {
+        out.put(layout::zero);
+        out.put(prefix_letter<conversion>);
+    }
+    if (text.negative())
+        out.put(L'-');
+    out.fill_short(layout::zero, f.field - shown);
+}
+
+template <class Writer> [[gnu::always_inline]] inline void lay_out_back(Writer& out, Field f, bool left_justify)
+{
+    if (left_justify)
+        out.fill_short(layout::space, f.fill);
+}
+
+} // namespace number
+
 // Writes the field into at, cut unit by unit where the room ends, and
 // returns the number of units written.  It takes the directive's fields as
-// plain scalars, all passed in registers, and measures the field again
-// itself: given the measured field and text, the engine kept both on the
-// stack on every number, fast path or not.
+// plain scalars and measures the field again itself, so that the engine
+// hands over only what it holds in registers.
 template <Conversion conversion>
 std::uint32_t write_number_cut(wchar_t* at, std::uint32_t room, std::uint32_t width, std::uint32_t precision,
                                unsigned flags, std::uint32_t value);
 
 // d, i, u, x, X and p of a 32-bit value.  The engine passes the conversion
 // as a constant, so that each conversion gets its own copy with the tests
-// that do not concern it folded away.
-//
-// The field F is measured before the alternate prefix, which comes on top of
-// it once at least three units of room are left.  F holds the sign, the zero
-// fill and the digits; the precision counts the sign.
+// that do not concern it folded away.  A text that fits with its whole
+// field is stored straight into the output; any other goes the cutting way.
 template <Conversion conversion>
 [[gnu::always_inline]] inline void write_number(Output& out, const Directive& d, std::uint32_t value)
 {
-    // The field's terms as plain scalars: measured through a NumberField, the
-    // compiler packed its flags into one word on the stack and read it back
-    // wide (a store-forwarding stall on every number; see write_number_cut).
-    constexpr bool pointer = conversion == Conversion::pointer;
-    constexpr bool hex = pointer || conversion == Conversion::hex_lower || conversion == Conversion::hex_upper;
     const bool left_justify = d.left_justify;
-    const bool zero_fill = pointer ? !left_justify : d.zero_fill;
-    const bool prefixed = hex && d.alternate;
+    const bool zero_fill = number::zero_fill<conversion>(left_justify, d.zero_fill);
+    const bool prefixed = number::prefixed<conversion>(d.alternate);
     const NumberText text(conversion, value);
     const std::uint32_t room = out.room();
     const std::uint32_t length = text.length();
     if (length <= room) {
-        const std::uint32_t width = std::min(pointer ? 8u : d.width, room);
-        std::uint32_t field = std::max(length, std::min(d.precision, room));
-        if (zero_fill)
-            field = std::max(field, width);
-        const std::uint32_t fill = field < width ? width - field : 0;
+        const number::Field f = number::measure(length, number::width<conversion>(d.width), d.precision, zero_fill, room);
+
         // With the prefix, the whole field fits only when two units are left
         // beyond it; then at least three are left where the prefix goes.
-        if (!prefixed || fill + field + 2 <= room) {
-            if (!left_justify)
-                out.fill_short(layout::space, fill);
-            if (prefixed) {
-                out.put(layout::zero);
-                out.put(conversion == Conversion::hex_lower ? L'x' : L'X');
-            }
-            if (text.negative())
-                out.put(L'-');
-            out.fill_short(layout::zero, field - length);
+        if (!prefixed || f.fill + f.field + 2 <= room) {
+            number::lay_out_front<conversion, false>(out, f, length, left_justify, prefixed, text);
             out.skip(text.digits());
             text.store_digits(out.position());
-            if (left_justify)
-                out.fill_short(layout::space, fill);
+            number::lay_out_back(out, f, left_justify);
             return;
         }
     }

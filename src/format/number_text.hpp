@@ -29,9 +29,7 @@ public:
 
     // Stores the digits in the units in front of end, the last digit at
     // end[-1].  They are counted first and written in place, straight into
-    // the output: a text built in a buffer and copied over would be read
-    // back by wide loads while its narrow stores are still on their way
-    // (a store-forwarding stall).
+    // the output, so that no copy of them is made.
     void store_digits(wchar_t* end) const
     {
         std::uint32_t v = magnitude_;

@@ -25,10 +25,8 @@ public:
     // The writes below need count units of room.
     void put(wchar_t unit) { *at_++ = unit; }
     // A fill of a few units is stored unit by unit; a longer one (a string's
-    // or a character's wide field) in one wmemset call.  Forced inline: left
-    // to itself, once the wmemset branch was in, the compiler called fill
-    // out of line with the Output's address, which kept the Output in memory
-    // across the whole engine loop.
+    // or a character's wide field) in one wmemset call.  Forced inline, so
+    // that the Output stays in registers across the engine loop.
     [[gnu::always_inline]] void fill(wchar_t unit, std::uint32_t count)
     {
         if (__builtin_expect(count > short_fill_units, 0)) {
@@ -39,8 +37,7 @@ public:
             *at_++ = unit;
     }
     // A fill stored unit by unit whatever its length, for a number's field,
-    // whose fill is rarely more than a few units: the wmemset branch of fill
-    // cost the number-heavy texts more than it saves on a rare wide field.
+    // whose fill is rarely more than a few units.
     void fill_short(wchar_t unit, std::uint32_t count)
     {
         for (; count != 0; --count)
@@ -51,11 +48,10 @@ public:
     // Copies a run of literal format text up to the next '%' or the
     // terminator, and no further than the room.  Each unit is read only
     // once the one before it has been stored as text and room is left for
-    // it, so the format is read exactly as far as the engine's text gets.
-    // Copying while looking for the '%' beat a scan followed by one bulk
-    // copy, which cannot read several units at a time without reading
-    // behind the run's end; four units to a room check while more than four
-    // units of room are left.
+    // it, so the format is read exactly as far as the engine's text gets: a
+    // scan followed by one bulk copy could not read several units at a time
+    // without reading behind the run's end.  Four units go to a room check
+    // while more than four units of room are left.
     const wchar_t* copy_literal(const wchar_t* p)
     {
         wchar_t unit = *p;

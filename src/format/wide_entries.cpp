@@ -4,9 +4,8 @@
 #include "format/engine.hpp"
 #include "tnlangJP.h"
 
-// The engine takes the list itself, as vswprintf does: no copy of it (a
-// copy's stores are read back at once by wider loads, a store-forwarding
-// stall; docs/performance.md has the cost).
+// The engine takes the list itself, as vswprintf does, and makes no copy
+// of it.
 extern "C" int _tvsnprintfW(wchar_t* buf, unsigned int n, const wchar_t* fmt, va_list args) TNLANG_NOEXCEPT
 {
     return tnlang::format::expand(buf, n, fmt, args);

@@ -1,26 +1,28 @@
-// The conversions to UTF-8 narrow the leading ASCII run of a wide string a
-// block at a time.  Here they meet texts built around the edges of those
-// blocks (a unit beyond ASCII, or one that is no scalar value, at the last
-// unit of a block and the first of the next) and sizes that cut inside and
-// just behind the run, against a plain encoder written from the rules,
-// which write nothing behind the terminator.  Every source ends right
-// before an unreadable page, every destination too.
+// The conversions to UTF-8 encode a wide string a block at a time where
+// the library has block forms.  Here they meet texts built around the edges
+// of those blocks (a unit beyond ASCII, or one that is no scalar value, at
+// the last unit of a block and the first of the next) and sizes that cut
+// inside and just behind a block, against the plain forms, which write
+// nothing behind the terminator.  Every source ends right before an
+// unreadable page, every destination too.
 #include "tnlangJP.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "encoding/utf8_encode.hpp"
+#include "encoding/utf8_within.hpp"
 #include "support/guarded.hpp"
-#include "utf8_reference.hpp"
 
 namespace {
 
-namespace ref = tnlang::fuzz;
+namespace plain = tnlang::encoding::plain;
+using tnlang::encoding::Cut;
 using tnlang::testing::Guarded;
 using tnlang::testing::GuardedString;
 
@@ -77,16 +79,18 @@ std::vector<unsigned int> sizes_for(std::size_t bytes)
     return sizes;
 }
 
+// The plain form's bytes for the first length units of s within room.
+std::string plainly_encoded(const std::wstring& s, std::size_t length, std::size_t room, Cut cut)
+{
+    std::string bytes(room, '\0');
+    bytes.resize(static_cast<std::size_t>(plain::encode_within(s.data(), length, bytes.data(), room, cut) - bytes.data()));
+    return bytes;
+}
+
 // The UTF-8 form of the scalar values before the first unit that is none.
 std::string encodable_prefix(const std::wstring& s)
 {
-    std::string bytes;
-    for (const wchar_t unit : s) {
-        if (!ref::is_scalar_value(static_cast<std::uint32_t>(unit)))
-            break;
-        bytes += ref::encode(static_cast<std::uint32_t>(unit));
-    }
-    return bytes;
+    return plainly_encoded(s, s.size(), 4 * s.size(), Cut::at_character);
 }
 
 // The whole destination after a conversion that stored text and its NUL:
@@ -100,17 +104,17 @@ TEST(AsciiRunEdges, WideToCharCutsAtTheByteOrThrowsWithDestinationUntouched)
 {
     for (const std::wstring& s : texts()) {
         GuardedString<wchar_t> src(s);
-        const std::optional<std::string> whole = ref::encode(s);
+        const bool encodable = plain::all_scalar_values(s.data(), s.size());
         for (const unsigned int size : sizes_for(encodable_prefix(s).size())) {
             Guarded<char> dst(size);
             dst.fill('\x7E');
-            if (!whole) {
+            if (!encodable) {
                 EXPECT_THROW(st_wchar_to_char(dst.data(), src.get(), size), std::range_error);
                 EXPECT_EQ(std::string(dst.data(), size), std::string(size, '\x7E'));
                 continue;
             }
             ASSERT_EQ(st_wchar_to_char(dst.data(), src.get(), size), dst.data());
-            const std::string expected = stored_with_fill(whole->substr(0, size - 1), size);
+            const std::string expected = stored_with_fill(plainly_encoded(s, s.size(), size - 1, Cut::at_byte), size);
             ASSERT_EQ(std::string(dst.data(), size), expected) << "length " << s.size() << ", size " << size;
         }
     }
@@ -127,17 +131,51 @@ TEST(AsciiRunEdges, PathStopsBeforeACharacterThatDoesNotFitOrIsNoScalarValue)
             Guarded<char> dst(size);
             dst.fill('\x7E');
             ASSERT_EQ(st_wcharpath_to_charpath(dst.data(), path.get(), size), dst.data());
-            std::string expected;
-            for (const wchar_t unit : s) {
-                if (!ref::is_scalar_value(static_cast<std::uint32_t>(unit)))
-                    break;
-                const std::string character = ref::encode(static_cast<std::uint32_t>(unit));
-                if (expected.size() + character.size() > size - 1)
-                    break;
-                expected += character;
-            }
+            const std::size_t length = std::min<std::size_t>(s.size(), size - 1);
+            const std::string expected = plainly_encoded(s, length, size - 1, Cut::at_character);
             ASSERT_EQ(std::string(dst.data(), size), stored_with_fill(expected, size))
                 << "length " << s.size() << ", size " << size;
+        }
+    }
+}
+
+// The scalar-value check the conversions make first, against its plain
+// form, on every text whole and on every tail of it.
+TEST(AsciiRunEdges, ScalarValueCheckAgreesWithThePlainForm)
+{
+    for (const std::wstring& s : texts()) {
+        GuardedString<wchar_t> src(s);
+        for (std::size_t from = 0; from <= s.size(); ++from)
+            ASSERT_EQ(tnlang::encoding::all_scalar_values(src.get() + from, s.size() - from),
+                      plain::all_scalar_values(s.data() + from, s.size() - from))
+                << "length " << s.size() << ", from " << from;
+    }
+}
+
+// The encoder the conversions call, against its plain form, at every room
+// from none to more than the text can take, with both cuts (a cut at a byte
+// is only ever asked for a text of scalar values), into a destination that
+// ends at the room, and with nothing stored behind the bytes it returns.
+TEST(AsciiRunEdges, EncoderAgreesWithThePlainFormAtEveryRoom)
+{
+    for (const std::wstring& s : texts()) {
+        GuardedString<wchar_t> src(s);
+        const bool encodable = plain::all_scalar_values(s.data(), s.size());
+        for (const Cut cut : {Cut::at_byte, Cut::at_character}) {
+            if (cut == Cut::at_byte && !encodable)
+                continue;
+            const std::size_t most = 4 * s.size() + 1;
+            Guarded<char> buffer(most);
+            for (std::size_t room = 0; room <= most; ++room) {
+                // The last room bytes of the buffer, which end at its guard.
+                char* const dst = buffer.data() + (most - room);
+                std::fill_n(dst, room, '\x7E');
+                const std::string expected = plainly_encoded(s, s.size(), room, cut);
+                const char* const end = tnlang::encoding::encode_within(src.get(), s.size(), dst, room, cut);
+                ASSERT_EQ(std::string(dst, room), expected + std::string(room - expected.size(), '\x7E'))
+                    << "length " << s.size() << ", room " << room;
+                ASSERT_EQ(end, dst + expected.size());
+            }
         }
     }
 }

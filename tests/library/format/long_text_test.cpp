@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "format/long_text.hpp"
 #include "support/guarded.hpp"
 #include "support/wide_units_text.hpp"
 #include "tnlangJP.h"
@@ -255,6 +256,46 @@ TEST(LongText, LongFillsAtEveryBound)
                            L"[ab" + std::wstring(width - 2, L' ') + L"]", bounds_inside(width));
         expect_every_bound([&](wchar_t* buf, unsigned int n) { return _tswprintf(buf, n, unrecognised.c_str()); },
                            L"[" + std::wstring(width, L' ') + L"f]", bounds_inside(width));
+    }
+}
+
+// The bulk copies the engine calls, against their plain forms, at every
+// length and at limits around it and around the blocks and pieces: each
+// text ends right before a guard page (with its terminator, or without one
+// where the limit is its length) and so does each output.
+TEST(LongText, BulkCopiesAgreeWithThePlainForms)
+{
+    namespace format = tnlang::format;
+    for (const std::size_t length : lengths_around_blocks()) {
+        SCOPED_TRACE("text of " + std::to_string(length));
+        const std::wstring wide = literal_text(length);
+        std::string narrow;
+        for (std::size_t i = 0; i < length; ++i)
+            narrow += static_cast<char>(i % 0xFF + 1); // 0x01 to 0xFF
+        GuardedString<wchar_t> terminated_wide(wide);
+        GuardedString<char> terminated_narrow(narrow);
+        Guarded<wchar_t> bare_wide(length);
+        std::copy(wide.begin(), wide.end(), bare_wide.data());
+        Guarded<char> bare_narrow(length);
+        std::copy(narrow.begin(), narrow.end(), bare_narrow.data());
+        for (const std::size_t limit : {std::size_t{1}, length / 2, length - 1, length, length + 1, length + 600}) {
+            const bool bare = limit == length;
+            const std::size_t copied = std::min(limit, length);
+            std::vector<wchar_t> expected(copied + 1, canary);
+            Guarded<wchar_t> out(copied);
+            const auto agree = [&](auto copy, auto copy_plainly, const auto* text) {
+                out.fill(canary);
+                ASSERT_EQ(copy_plainly(expected.data(), text, limit), copied);
+                ASSERT_EQ(copy(out.data(), text, limit), copied) << "limit " << limit;
+                ASSERT_EQ(units_of(out.data(), copied), units_of(expected.data(), copied)) << "limit " << limit;
+            };
+            const auto wide_copy = [](wchar_t* o, const wchar_t* t, std::size_t l) { return format::copy_long_text(o, t, l); };
+            const auto wide_plain = [](wchar_t* o, const wchar_t* t, std::size_t l) { return format::plain::copy_long_text(o, t, l); };
+            const auto narrow_copy = [](wchar_t* o, const char* t, std::size_t l) { return format::copy_long_text(o, t, l); };
+            const auto narrow_plain = [](wchar_t* o, const char* t, std::size_t l) { return format::plain::copy_long_text(o, t, l); };
+            agree(wide_copy, wide_plain, bare ? bare_wide.data() : terminated_wide.get());
+            agree(narrow_copy, narrow_plain, bare ? bare_narrow.data() : terminated_narrow.get());
+        }
     }
 }
 
