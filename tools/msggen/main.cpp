@@ -30,10 +30,10 @@ constexpr const char* usage =
     "usage: tnlang_msggen [--language CODE] SOURCE CONTRACT OUTPUT\n"
     "       tnlang_msggen --record NAME SOURCE OUTPUT\n";
 
-int write(const std::string& output, const std::string& bytes)
+int write(const std::string& output, const std::string& bytes, const std::vector<std::string>& inputs)
 {
     try {
-        replace_file(output, bytes);
+        replace_file(output, bytes, inputs);
     } catch (const FileError& e) {
         std::cerr << e.what() << '\n';
         return 1;
@@ -52,7 +52,7 @@ int record(const std::string& name, const std::string& source, const std::string
     }
     std::ostringstream text;
     tnlang::tools::msggen::emit_source_record(text, messages, name);
-    return write(output, text.str());
+    return write(output, text.str(), {source});
 }
 
 int generate(Language language, const std::string& source, const std::string& contract_path,
@@ -71,7 +71,7 @@ int generate(Language language, const std::string& source, const std::string& co
     }
     std::ostringstream catalogue;
     tnlang::tools::msggen::emit_catalogue(catalogue, messages, source);
-    return write(output, catalogue.str());
+    return write(output, catalogue.str(), {source, contract_path});
 }
 
 } // namespace
