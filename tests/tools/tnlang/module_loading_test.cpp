@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
+#include <cstdint>
+#include <iostream>
+#include <random>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -160,6 +164,93 @@ TEST_F(ModuleLoading, LoadsOneModuleAfterAnother)
     const Module first(module_);
     const Module second(TNLANG_TEST_MODULE);
     EXPECT_NE(first.records(), second.records());
+}
+
+// Each table the loader trusts, damaged in one field: the loader would
+// fault, stop on an assertion or write anywhere; tnlang reports it in one
+// line and lives on.
+TEST_F(ModuleLoading, ReportsAModuleThatTheLoaderFailsOn)
+{
+    const std::string damaged = "cannot load the module: " + module_ + " is damaged: the loader failed on it (";
+    struct Row {
+        const char* what;
+        std::function<void(ElfImage&)> edit;
+    };
+    const Row rows[] = {
+        {"hash table outside every segment", [](ElfImage& i) { i.table_outside_loads(DT_GNU_HASH); }},
+        {"version needs outside every segment", [](ElfImage& i) { i.table_outside_loads(DT_VERNEED); }},
+        {"hash table with 0xffffffff buckets",
+         [](ElfImage& i) { *i.table<std::uint32_t>(DT_GNU_HASH) = 0xffffffffU; }},
+        {"hash table with a bloom filter of 2^31 words",
+         [](ElfImage& i) { i.table<std::uint32_t>(DT_GNU_HASH)[2] = 0x80000000U; }},
+        {"symbol names beyond the string table", [](ElfImage& i) { i.symbol_names_beyond_strings(); }},
+        {"version indexes of no version", [](ElfImage& i) { i.bad_version_indexes(); }},
+        {"relocation at a wild offset",
+         [](ElfImage& i) { i.table<ElfW(Rela)>(DT_RELA)->r_offset = 0x7fff00000000; }},
+        {"relocation of a wild symbol",
+         [](ElfImage& i) {
+             auto* rela = i.table<ElfW(Rela)>(DT_JMPREL);
+             rela->r_info = ELF64_R_INFO(0xffffffU, ELF64_R_TYPE(rela->r_info));
+         }},
+        {"huge init array", [](ElfImage& i) { i.dynamic_entry(DT_INIT_ARRAYSZ)->d_un.d_val = 1ULL << 20; }},
+        {"init array at a wild address",
+         [](ElfImage& i) { i.dynamic_entry(DT_INIT_ARRAY)->d_un.d_ptr = 0x7fff00000000; }},
+        {"huge fini array", [](ElfImage& i) { i.dynamic_entry(DT_FINI_ARRAYSZ)->d_un.d_val = 1ULL << 20; }},
+    };
+    const ElfImage original = ElfImage::read(module_);
+    for (const auto& row : rows) {
+        ElfImage image = original;
+        row.edit(image);
+        image.write(module_);
+        const std::string failure = failure_of(module_);
+        EXPECT_EQ(failure.find("cannot load the module: "), 0u) << row.what << ": " << failure;
+        EXPECT_EQ(failure.find('\n'), std::string::npos) << row.what << ": " << failure;
+        // Without sanitizers, each of these gets past the loader's own
+        // checks and the child's end is what tells.
+        EXPECT_NE(failure, "") << row.what << " loaded";
+        if (!failure.empty() && failure.find(damaged) != 0)
+            std::cout << "  " << row.what << ": " << failure << '\n';
+    }
+}
+
+// Random damage to the bytes the loader reads (the headers and tables of
+// the first segment, and the dynamic section), replayed from a fixed
+// seed: every module loads whole or is refused in one line.
+TEST_F(ModuleLoading, SurvivesRandomDamage)
+{
+    const char* asked = std::getenv("TNLANG_TEST_CORRUPTIONS");
+    const int trials = asked != nullptr ? std::atoi(asked) : 50;
+    const ElfImage original = ElfImage::read(module_);
+    ElfImage probe = original;
+    const auto first_load = *probe.first(PT_LOAD);
+    const auto dynamic = *probe.first(PT_DYNAMIC);
+    std::mt19937_64 random(20270105);
+    int refused = 0;
+    int damaged = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        std::string bytes = original.bytes();
+        const int changes = std::uniform_int_distribution<int>(1, 8)(random);
+        for (int c = 0; c < changes; ++c) {
+            const bool in_dynamic = std::uniform_int_distribution<int>(0, 3)(random) == 0;
+            const std::size_t start = in_dynamic ? dynamic.p_offset : first_load.p_offset;
+            const std::size_t size = in_dynamic ? dynamic.p_filesz : first_load.p_filesz;
+            const std::size_t at = start + std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+            bytes[at] = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
+        }
+        ElfImage(bytes).write(module_);
+        const std::string failure = failure_of(module_);
+        if (failure.empty())
+            continue;
+        ++refused;
+        if (failure.find("is damaged: the loader failed on it (") != std::string::npos)
+            ++damaged;
+        // The loader's own words may name the library it looked for instead.
+        EXPECT_TRUE(failure.find("cannot load the module: ") == 0 || failure.find(module_) != std::string::npos)
+            << trial << ": " << failure;
+        EXPECT_EQ(failure.find('\n'), std::string::npos) << trial << ": " << failure;
+    }
+    std::cout << "  " << trials << " damaged copies: " << refused << " refused, " << damaged
+              << " of them by the child's end\n";
 }
 
 } // namespace

@@ -12,10 +12,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "tnlang/module/catalogue.hpp"
 #include "tnlang/module/elf_check.hpp"
 #include "tnlang/errors.hpp"
 #include "tnlang/module/module_dir.hpp"
 #include "tnlang/module/permissions.hpp"
+#include "tnlang/module/trial_load.hpp"
 
 namespace tnlang::cli {
 
@@ -152,6 +154,25 @@ Module::Module(const std::string& path) : path_(as_file(path)), handle_(nullptr,
     } catch (const CopyError& e) {
         throw Failure(cannot + shown + " " + e.what());
     }
+    // As far as any command goes: every entry, the symbol lookup, every
+    // record and every text, and the unloading.
+    try_in_child(
+        [&] {
+            load(cannot);
+            const Catalogue catalogue = read_catalogue(*this);
+            wchar_t text[TNLANG_TEXT_BUFFER_UNITS];
+            for (long label = first_label; label <= last_label; ++label)
+                table_.get_string(text, static_cast<MessageLabel_t>(label));
+            // Unloaded as tnlang unloads it at the end: the fini entries run.
+            handle_.reset();
+        },
+        cannot + shown + " ");
+    load(cannot);
+}
+
+void Module::load(const std::string& cannot)
+{
+    const std::string& shown = name_;
     handle_.reset(dlopen(copy_->path().c_str(), RTLD_NOW | RTLD_LOCAL));
     if (handle_ == nullptr) {
         const char* reason = dlerror();
