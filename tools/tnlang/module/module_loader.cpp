@@ -43,13 +43,22 @@ struct Descriptor {
     }
 };
 
-// The file that descriptor fd stands for, every link resolved.
+// The file that descriptor fd stands for, every link resolved, whole; empty
+// where the system cannot name it (a path longer than it names).
 std::string file_of(int fd)
 {
-    char target[PATH_MAX];
     const std::string link = "/proc/self/fd/" + std::to_string(fd);
-    const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
-    return length > 0 ? std::string(target, static_cast<std::size_t>(length)) : std::string();
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t length = readlink(link.c_str(), target.data(), target.size());
+        if (length <= 0)
+            return {};
+        if (static_cast<std::size_t>(length) < target.size()) {
+            target.resize(static_cast<std::size_t>(length));
+            return target;
+        }
+        target.resize(target.size() * 2);
+    }
 }
 
 // The module as given and, where a link leads elsewhere, the file it is.
@@ -60,17 +69,6 @@ std::string shown_name(const std::string& given, const std::string& file)
     if (file.empty() || absolute == std::filesystem::path(file))
         return given;
     return given + " (which resolves to " + file + ")";
-}
-
-// The folders that hold the file and, where it was reached through a link,
-// the link: the module is only as safe as each of them.
-std::vector<std::string> folders_holding(const std::string& file, const std::string& given)
-{
-    std::vector<std::string> folders = folders_above(file);
-    std::error_code ignored;
-    for (auto& folder : folders_above(std::filesystem::absolute(given, ignored).lexically_normal()))
-        folders.push_back(std::move(folder));
-    return folders;
 }
 
 // Whether the file open on fd is no longer as status saw it, or was not
@@ -136,7 +134,7 @@ Module::Module(const std::string& path) : path_(as_file(path)), handle_(nullptr,
     const std::string resolved = file_of(file.fd);
     name_ = shown_name(path, resolved);
     const std::string& shown = name_;
-    const Trust trust = module_trust(status, folders_holding(resolved, path_), geteuid());
+    const Trust trust = module_trust(file.fd, path_, geteuid());
     if (trust.refusal)
         throw Failure(cannot + shown + " " + *trust.refusal);
     for (const auto& warning : trust.warnings)
