@@ -122,22 +122,28 @@ for tool in export import msggen; do
 done
 
 # Stopped by a signal held at the moment it flushes the new file, each
-# tool leaves the old output as it was and nothing beside it.
+# tool leaves the old output as it was and nothing beside it; held at the
+# moment the new file gets its short name (linkat, where the system makes
+# it without one), the old output or the new one and nothing beside it.
 if strace -o /dev/null true 2>/dev/null; then
   for tool in export import msggen; do
-    for signal in SIGINT SIGTERM SIGHUP; do
-      case_dir=$work/$tool-$signal
-      mkdir "$case_dir" && cd "$case_dir" || exit 1
-      cp "$(input_of "$tool")" input
-      echo old >out
-      strace -f -o /dev/null -e trace=fsync \
-        -e inject=fsync:signal=$signal:when=1 bash -c "$(declare -f run); run $tool out" 2>/dev/null
-      status=$?
-      ((status > 128)) || fail "$tool $signal: not stopped by the signal (exit $status)"
-      [ "$(cat out)" = old ] || fail "$tool $signal: the old output changed"
-      left=$(ls -A | tr '\n' ' ')
-      [ "$left" = "input out " ] || fail "$tool $signal: left files beside the output: $left"
-      cd "$work" || exit 1
+    for held in fsync linkat; do
+      for signal in SIGINT SIGTERM SIGHUP; do
+        case_dir=$work/$tool-$held-$signal
+        mkdir "$case_dir" && cd "$case_dir" || exit 1
+        cp "$(input_of "$tool")" input
+        echo old >out
+        strace -f -o /dev/null -e trace=$held \
+          -e inject=$held:signal=$signal:when=1 bash -c "$(declare -f run); run $tool out" 2>/dev/null
+        status=$?
+        if [ $held = fsync ]; then
+          ((status > 128)) || fail "$tool $held $signal: not stopped by the signal (exit $status)"
+          [ "$(cat out)" = old ] || fail "$tool $held $signal: the old output changed"
+        fi
+        left=$(ls -A | tr '\n' ' ')
+        [ "$left" = "input out " ] || fail "$tool $held $signal: left files beside the output: $left"
+        cd "$work" || exit 1
+      done
     done
   done
 else

@@ -140,35 +140,29 @@ private:
     sigset_t before_;
 };
 
-// A new file in the folder open on folder, under a short name of fixed
-// length (".tnlang-" and six characters), so that any name the folder
-// takes can be replaced; removed unless it is renamed, also when a cleanup
-// signal stops the process.
+// A new file in the folder open on folder.  Where the system allows, it
+// has no name until it is complete (O_TMPFILE), so that even SIGKILL
+// leaves nothing; else, and for the moment between its link and its
+// rename, it has a short name of fixed length (".tnlang-" and six
+// characters), so that any name the folder takes can be replaced.  A
+// named file is removed unless it is renamed, also when a cleanup signal
+// stops the process.
 class TemporaryFile {
 public:
-    TemporaryFile(int folder, const std::string& output) : folder_(folder)
+    TemporaryFile(int folder, const std::string& output) : folder_(folder), output_(output)
     {
         const SignalsBlocked blocked;
-        static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-        unsigned long seed = static_cast<unsigned long>(::getpid()) * 2654435761UL ^
-                             static_cast<unsigned long>(std::time(nullptr)) ^
-                             reinterpret_cast<unsigned long>(&seed);
-        for (int tries = 0; tries < 100 && fd_ < 0; ++tries) {
-            std::strcpy(name_, ".tnlang-");
-            for (int i = 8; i < 14; ++i) {
-                seed = seed * 6364136223846793005UL + 1442695040888963407UL;
-                name_[i] = letters[(seed >> 33) % (sizeof letters - 1)];
-            }
-            name_[14] = '\0';
-            fd_ = ::openat(folder_, name_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-            if (fd_ < 0 && errno != EEXIST)
-                break;
-        }
+        if (::access("/proc/self/fd", X_OK) == 0)
+            fd_ = ::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        unnamed_ = fd_ >= 0;
+        if (!unnamed_)
+            fd_ = make_name([this](const char* name) {
+                return ::openat(folder_, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+            });
         if (fd_ < 0)
-            throw FileError(output, "cannot be written: " + reason());
-        pending.folder = folder_;
-        std::memcpy(pending.name, name_, sizeof name_);
-        pending.armed = 1;
+            throw FileError(output_, "cannot be written: " + reason());
+        if (!unnamed_)
+            arm();
         for (std::size_t i = 0; i < std::size(cleanup_signals); ++i) {
             ::sigaction(cleanup_signals[i], nullptr, &saved_actions[i]);
             // A signal the caller ignores stays ignored (nohup).
@@ -196,25 +190,61 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     int fd() const { return fd_; }
-    bool close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-    // Puts the file in place of name; false, with errno, if it cannot.
-    bool rename_to(const std::string& name)
+    // Closes the file and puts it in place of name; false, with errno, if
+    // it cannot.
+    bool put_in_place_of(const std::string& name)
     {
         const SignalsBlocked blocked;
-        if (::renameat(folder_, name_, folder_, name.c_str()) != 0)
+        if (unnamed_) {
+            const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+            if (make_name([&](const char* link) {
+                    return ::linkat(AT_FDCWD, self.c_str(), folder_, link, AT_SYMLINK_FOLLOW);
+                }) != 0)
+                return false;
+            arm();
+        }
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 || ::renameat(folder_, name_, folder_, name.c_str()) != 0)
             return false;
         pending.armed = 0;
         return true;
     }
 
 private:
+    // Tries make with fresh names until one is not taken; make's result.
+    template <class Make>
+    int make_name(Make make)
+    {
+        static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+        unsigned long seed = static_cast<unsigned long>(::getpid()) * 2654435761UL ^
+                             static_cast<unsigned long>(std::time(nullptr)) ^
+                             reinterpret_cast<unsigned long>(&seed);
+        int made = -1;
+        for (int tries = 0; tries < 100; ++tries) {
+            std::strcpy(name_, ".tnlang-");
+            for (int i = 8; i < 14; ++i) {
+                seed = seed * 6364136223846793005UL + 1442695040888963407UL;
+                name_[i] = letters[(seed >> 33) % (sizeof letters - 1)];
+            }
+            name_[14] = '\0';
+            made = make(name_);
+            if (made >= 0 || errno != EEXIST)
+                break;
+        }
+        return made;
+    }
+    void arm()
+    {
+        pending.folder = folder_;
+        std::memcpy(pending.name, name_, sizeof name_);
+        pending.armed = 1;
+    }
+
     int folder_;
+    std::string output_;
     int fd_ = -1;
+    bool unnamed_ = false;
     char name_[16] = {};
 };
 
@@ -295,7 +325,7 @@ void replace_file(const std::string& path, std::string_view bytes, const std::ve
         mode = 0666 & ~mask;
     }
     if (::fchmod(temporary.fd(), mode) != 0 || !write_all(temporary.fd(), bytes) ||
-        ::fsync(temporary.fd()) != 0 || !temporary.close() || !temporary.rename_to(name))
+        ::fsync(temporary.fd()) != 0 || !temporary.put_in_place_of(name))
         throw FileError(path, "cannot be written: " + reason());
     // The rename is kept across a crash once the folder is on the disk too;
     // the new file is in place already, so a folder that cannot be flushed
