@@ -13,8 +13,9 @@ namespace tnlang::tools::catalog {
 // - a character device or a named pipe is written straight through;
 // - a symbolic link is followed, and the file it names (or, for a
 //   dangling link, would name) is the one replaced, in its own folder;
-// - a regular file is replaced whole: a new file written beside it under a
-//   short name, flushed, and renamed over it, so that a reader sees the old
+// - a regular file is replaced whole: a new file written beside it (with
+//   no name where the system allows, else a short one), flushed, and
+//   renamed over it, so that a reader sees the old
 //   file or the new one, never a part; the new file keeps the old one's
 //   permission bits and, where the caller may give it them, its owner and
 //   group (group bits are dropped when the group cannot be kept);
