@@ -51,7 +51,9 @@ targets=(
   "character_device|mknod out c 1 3|written out device"
   "folder|mkdir out|is a directory, not a file"
   "same_as_input|ln -s input out|is the same file as the input"
+  "hard_link_to_input|ln input out|is the same file as the input"
   "hard_link|echo old >out; chmod 0644 out; ln out other|written out 644 other_kept"
+  "another_owner|echo old >out; chmod 0640 out; chown 65534:65534 out|written out 640 owner"
   "long_name|:|written $long_name new"
   "missing_folder|:|No such file or directory"
 )
@@ -62,8 +64,8 @@ for tool in export import msggen; do
     case_dir=$work/$tool-$name
     mkdir "$case_dir" && cd "$case_dir" || exit 1
     cp "$(input_of "$tool")" input && chmod 0644 input && cp input input.before
-    if [ "$name" = character_device ] && [ $can_mknod = no ]; then
-      echo "skipped: $tool $name: mknod needs root"
+    if { [ "$name" = character_device ] || [ "$name" = another_owner ]; } && [ $can_mknod = no ]; then
+      echo "skipped: $tool $name: needs root"
       cd "$work" && continue
     fi
     eval "$make"
@@ -92,6 +94,8 @@ for tool in export import msggen; do
         fail "$tool $name: $check has mode $(stat -c %a "$check"), not $3"
       fi
       [ "${4:-}" = link ] && ! [ -L out ] && fail "$tool $name: the link was replaced by a file"
+      [ "${4:-}" = owner ] && [ "$(stat -c %u:%g out)" != 65534:65534 ] &&
+        fail "$tool $name: the owner changed to $(stat -c %u:%g out)"
       [ "${4:-}" = other_kept ] && [ "$(cat other)" != old ] &&
         fail "$tool $name: the other name of the hard link changed"
     else
@@ -100,7 +104,7 @@ for tool in export import msggen; do
         fail "$tool $name: expected exit 1 and one line with \"$outcome\", got exit $status:"
         cat stderr
       fi
-      [ -f out ] && ! [ -L out ] && [ "$(cat out)" != old ] &&
+      [ -f out ] && ! [ -L out ] && [ "$(cat out)" != old ] && ! cmp -s out input.before &&
         fail "$tool $name: the refused target changed"
     fi
     cmp -s input input.before || fail "$tool $name: the input changed"
