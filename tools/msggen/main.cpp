@@ -32,10 +32,10 @@ constexpr const char* usage =
     "usage: tnlang_msggen [--language CODE] SOURCE CONTRACT OUTPUT\n"
     "       tnlang_msggen --record NAME SOURCE OUTPUT\n";
 
-int write(const std::string& output, const std::string& bytes)
+int write(const std::string& output, const std::string& bytes, const std::vector<std::string>& inputs)
 {
     try {
-        replace_file(output, bytes);
+        replace_file(output, bytes, inputs);
     } catch (const FileError& e) {
         std::cerr << e.what() << '\n';
         return 1;
@@ -54,7 +54,7 @@ int record(const std::string& name, const std::string& source, const std::string
     }
     std::ostringstream text;
     tnlang::tools::msggen::emit_source_record(text, messages, name);
-    return write(output, text.str());
+    return write(output, text.str(), {source});
 }
 
 // The source's own word on its language, if it has one, against the
@@ -106,7 +106,7 @@ int generate(const std::string& build_code, const std::string& source,
     }
     std::ostringstream catalogue;
     tnlang::tools::msggen::emit_catalogue(catalogue, messages, source);
-    return write(output, catalogue.str());
+    return write(output, catalogue.str(), {source, contract_path});
 }
 
 } // namespace

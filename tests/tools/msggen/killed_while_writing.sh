@@ -19,13 +19,12 @@ if ((status <= 128)); then
   echo "FAIL: the generator was not stopped by the file-size limit (status $status)"
   exit 1
 fi
-if ! cmp -s "$work/old" "$output"; then
+if ! cmp -s "$work/old" "$output" || [ "$(ls -A "$work")" != $'old\ntarn_text.cpp' ]; then
   echo "FAIL: the generator, stopped while writing, left a changed catalogue:"
   ls -la "$work"
   exit 1
 fi
 
-rm -f "$work"/.tarn_text.cpp.*
 "$generator" "$source" "$contract" "$output" || { echo "FAIL: the generator refused the source"; exit 1; }
 if cmp -s "$work/old" "$output" || ! grep -q 'TarnText' "$output"; then
   echo "FAIL: the generator did not write the new catalogue"

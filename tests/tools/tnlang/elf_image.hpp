@@ -81,8 +81,44 @@ public:
         return end;
     }
 
+    // The object of type T at a loaded address, in the file's bytes.
+    template <class T>
+    T* at_address(ElfW(Addr) address)
+    {
+        const ProgramHeader load = *load_holding(address);
+        return reinterpret_cast<T*>(bytes_.data() + load.p_offset + (address - load.p_vaddr));
+    }
+    template <class T>
+    T* table(ElfW(Sxword) tag)
+    {
+        return at_address<T>(dynamic_entry(tag)->d_un.d_ptr);
+    }
+    // The dynamic symbols: the linker puts their table right before the
+    // string table.
+    std::size_t symbol_count()
+    {
+        return (dynamic_entry(DT_STRTAB)->d_un.d_ptr - dynamic_entry(DT_SYMTAB)->d_un.d_ptr) /
+               sizeof(ElfW(Sym));
+    }
+
     // The malformations the tests and fixtures use, by name.
     void dynamic_outside_loads() { first(PT_DYNAMIC)->p_vaddr = end_of_loads() + 0x10000; }
+    // A table of the dynamic section moved beyond every loaded segment.
+    void table_outside_loads(ElfW(Sxword) tag) { dynamic_entry(tag)->d_un.d_ptr = end_of_loads() + 0x10000; }
+    // Symbol names that lie beyond the string table.
+    void symbol_names_beyond_strings()
+    {
+        auto* symbols = table<ElfW(Sym)>(DT_SYMTAB);
+        for (std::size_t i = 1; i < symbol_count(); ++i)
+            symbols[i].st_name = static_cast<ElfW(Word)>(dynamic_entry(DT_STRSZ)->d_un.d_val + 0x100000 + i);
+    }
+    // Version indexes that no version definition or need has.
+    void bad_version_indexes()
+    {
+        auto* versions = table<ElfW(Half)>(DT_VERSYM);
+        for (std::size_t i = 1; i < symbol_count(); ++i)
+            versions[i] = 0x7ff0;
+    }
 
 private:
     std::string bytes_;

@@ -19,56 +19,24 @@ std::string reason()
     return std::strerror(errno);
 }
 
-// Closes a descriptor on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // Closes now, so that a failure to close can be reported.
-    bool close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-bool write_all(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 } // namespace
+
+const char* file_kind(mode_t mode)
+{
+    return S_ISDIR(mode)    ? "a directory"
+           : S_ISCHR(mode)  ? "a character device"
+           : S_ISBLK(mode)  ? "a block device"
+           : S_ISFIFO(mode) ? "a named pipe"
+           : S_ISSOCK(mode) ? "a socket"
+                            : nullptr;
+}
 
 std::optional<std::string> not_a_regular_file(const std::string& path)
 {
     struct stat status;
     if (::stat(path.c_str(), &status) != 0)
         return "cannot be opened: " + reason();
-    const char* const kind = S_ISDIR(status.st_mode)    ? "a directory"
-                             : S_ISCHR(status.st_mode)  ? "a character device"
-                             : S_ISBLK(status.st_mode)  ? "a block device"
-                             : S_ISFIFO(status.st_mode) ? "a named pipe"
-                             : S_ISSOCK(status.st_mode) ? "a socket"
-                                                        : nullptr;
+    const char* const kind = file_kind(status.st_mode);
     if (kind != nullptr)
         return std::string("is ") + kind + ", not a file";
     return std::nullopt;
@@ -92,42 +60,6 @@ std::string read_file(const std::string& path)
     if (in.bad())
         throw FileError(path, "cannot be read");
     return bytes;
-}
-
-void replace_file(const std::string& path, std::string_view bytes)
-{
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::string pattern = folder + "." + name + ".XXXXXX";
-    std::vector<char> temporary(pattern.begin(), pattern.end());
-    temporary.push_back('\0');
-    Descriptor out(::mkstemp(temporary.data()));
-    if (out.get() < 0)
-        throw FileError(path, "cannot be written: " + reason());
-    const auto give_up = [&](const std::string& why) {
-        ::unlink(temporary.data());
-        throw FileError(path, "cannot be written: " + why);
-    };
-    // mkstemp makes the file 0600; an output is as readable as any file the
-    // user makes.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(out.get(), 0666 & ~mask) != 0)
-        give_up(reason());
-    if (!write_all(out.get(), bytes) || ::fsync(out.get()) != 0)
-        give_up(reason());
-    if (!out.close())
-        give_up(reason());
-    if (::rename(temporary.data(), path.c_str()) != 0)
-        give_up(reason());
-    // The rename is kept across a crash once the folder is on the disk too;
-    // the new file is in place already, so a folder that cannot be flushed
-    // is no failure of the write.
-    const Descriptor parent(::open(folder.empty() ? "." : folder.c_str(),
-                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (parent.get() >= 0)
-        ::fsync(parent.get());
 }
 
 } // namespace tnlang::tools::catalog

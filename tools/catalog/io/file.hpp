@@ -1,4 +1,4 @@
-// Reading a whole input file, and replacing an output file whole.
+// Reading a whole input file; replacing an output file is output.hpp's.
 #ifndef TNLANG_TOOLS_CATALOG_FILE_HPP
 #define TNLANG_TOOLS_CATALOG_FILE_HPP
 
@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include <sys/types.h>
+
+#include "catalog/io/output.hpp" // replace_file, for the callers that include this header
 
 namespace tnlang::tools::catalog {
 
@@ -23,6 +27,10 @@ struct FileError : std::runtime_error {
     std::string why;
 };
 
+// "a directory", "a named pipe" ... for a file of any kind but a regular
+// file or a symbolic link; nullptr for those.
+const char* file_kind(mode_t mode);
+
 // Why path cannot be read as a text file ("is a directory, not a file"),
 // or nothing for a regular file; a path that cannot be looked at gives
 // "cannot be opened: REASON".
@@ -32,12 +40,6 @@ std::optional<std::string> not_a_regular_file(const std::string& path);
 // else (a directory, a device, a pipe), a file that cannot be opened or
 // read, and one larger than max_input_bytes.
 std::string read_file(const std::string& path);
-
-// Replaces the file at path with bytes: written to a new file in the same
-// folder, flushed to the disk, then renamed over path (and the folder
-// flushed), so that a reader sees the old file or the new one, never a part.  On failure the old file
-// stays as it was and no temporary file is left.  Throws FileError.
-void replace_file(const std::string& path, std::string_view bytes);
 
 } // namespace tnlang::tools::catalog
 

@@ -46,7 +46,7 @@ int run_export(const Invocation& invocation, std::ostream& out)
     }
     if (output) {
         try {
-            tools::catalog::replace_file(*output, whole.str());
+            tools::catalog::replace_file(*output, whole.str(), {module_path});
         } catch (const tools::catalog::FileError& e) {
             throw Failure(e.what());
         }

@@ -497,7 +497,7 @@ int import_po(const std::string& path, std::ostream& out, std::ostream& errors,
         std::ostringstream source;
         tools::catalog::write_message_source(views, source, made_by, import.language());
         try {
-            tools::catalog::replace_file(*options.output, source.str());
+            tools::catalog::replace_file(*options.output, source.str(), {path});
         } catch (const tools::catalog::FileError& e) {
             throw Failure(e.what());
         }

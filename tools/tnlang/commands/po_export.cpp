@@ -1,9 +1,11 @@
 // tnlang export --format po: the catalogue as a gettext PO file for
 // translation tools, one entry per label in label order.
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 #include <iterator>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "tnlang/commands/embedded_subjects.hpp"
 #include "tnlang/commands/language.hpp"
 #include "tnlang/commands/po_export.hpp"
+#include "tnlang/errors.hpp"
 #include "tnlang/module/compiled_contract.hpp"
 #include "catalog/formats/label_subjects.hpp"
 #include "catalog/formats/po_string.hpp"
@@ -78,15 +81,23 @@ const char* format_flag(std::string_view text)
     return nullptr;
 }
 
+// SOURCE_DATE_EPOCH makes the template reproducible.  A value that is no
+// whole number of seconds, or one past the last date with a four-digit
+// year, is refused rather than ignored or written as a nonsense date.
 std::string creation_date()
 {
-    // SOURCE_DATE_EPOCH makes the template reproducible.
     std::time_t now = std::time(nullptr);
     if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-        char* end = nullptr;
-        const long long seconds = std::strtoll(epoch, &end, 10);
-        if (end != epoch && *end == '\0')
-            now = static_cast<std::time_t>(seconds);
+        constexpr long long last_second = 253402300799; // 9999-12-31 23:59:59 UTC
+        const std::string_view given = epoch;
+        long long seconds = -1;
+        const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), seconds);
+        if (given.empty() || error != std::errc() || end != given.data() + given.size() ||
+            seconds < 0 || seconds > last_second)
+            throw Failure("SOURCE_DATE_EPOCH must be a whole number of seconds from 0 to " +
+                          std::to_string(last_second) + " (9999-12-31 23:59:59 UTC), not \"" +
+                          std::string(given) + "\"");
+        now = static_cast<std::time_t>(seconds);
     }
     std::tm utc{};
     gmtime_r(&now, &utc);
@@ -98,6 +109,8 @@ std::string creation_date()
 void write_header(std::ostream& out, const std::string& module_path, const std::string& language,
                   bool template_file)
 {
+    // Before the first byte, so that a refused date writes nothing.
+    const std::string date = template_file ? creation_date() : "";
     const std::string module = module_path.substr(module_path.rfind('/') + 1);
     out << "# Texts of a TARN language module, exported by tnlang.\n"
            "# Each entry is one label (msgctxt); keep each text's %-directives that\n"
@@ -108,7 +121,7 @@ void write_header(std::ostream& out, const std::string& module_path, const std::
     if (template_file)
         // Left empty for msginit to fill in: gettext's placeholders
         // ("YEAR-MO-DA") would be checked as values by msgfmt -c.
-        fields += "Report-Msgid-Bugs-To: \nPOT-Creation-Date: " + creation_date() +
+        fields += "Report-Msgid-Bugs-To: \nPOT-Creation-Date: " + date +
                   "\nPO-Revision-Date: \nLast-Translator: \nLanguage-Team: \nLanguage: \n";
     else
         fields += "PO-Revision-Date: \nLast-Translator: \nLanguage-Team: \nLanguage: " + language + "\n";

@@ -12,10 +12,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "tnlang/module/catalogue.hpp"
 #include "tnlang/module/elf_check.hpp"
 #include "tnlang/errors.hpp"
 #include "tnlang/module/module_dir.hpp"
 #include "tnlang/module/permissions.hpp"
+#include "tnlang/module/trial_load.hpp"
 
 namespace tnlang::cli {
 
@@ -41,13 +43,22 @@ struct Descriptor {
     }
 };
 
-// The file that descriptor fd stands for, every link resolved.
+// The file that descriptor fd stands for, every link resolved, whole; empty
+// where the system cannot name it (a path longer than it names).
 std::string file_of(int fd)
 {
-    char target[PATH_MAX];
     const std::string link = "/proc/self/fd/" + std::to_string(fd);
-    const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
-    return length > 0 ? std::string(target, static_cast<std::size_t>(length)) : std::string();
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t length = readlink(link.c_str(), target.data(), target.size());
+        if (length <= 0)
+            return {};
+        if (static_cast<std::size_t>(length) < target.size()) {
+            target.resize(static_cast<std::size_t>(length));
+            return target;
+        }
+        target.resize(target.size() * 2);
+    }
 }
 
 // The module as given and, where a link leads elsewhere, the file it is.
@@ -58,17 +69,6 @@ std::string shown_name(const std::string& given, const std::string& file)
     if (file.empty() || absolute == std::filesystem::path(file))
         return given;
     return given + " (which resolves to " + file + ")";
-}
-
-// The folders that hold the file and, where it was reached through a link,
-// the link: the module is only as safe as each of them.
-std::vector<std::string> folders_holding(const std::string& file, const std::string& given)
-{
-    std::vector<std::string> folders = folders_above(file);
-    std::error_code ignored;
-    for (auto& folder : folders_above(std::filesystem::absolute(given, ignored).lexically_normal()))
-        folders.push_back(std::move(folder));
-    return folders;
 }
 
 // Whether the file open on fd is no longer as status saw it, or was not
@@ -134,7 +134,7 @@ Module::Module(const std::string& path) : path_(as_file(path)), handle_(nullptr,
     const std::string resolved = file_of(file.fd);
     name_ = shown_name(path, resolved);
     const std::string& shown = name_;
-    const Trust trust = module_trust(status, folders_holding(resolved, path_), geteuid());
+    const Trust trust = module_trust(file.fd, path_, geteuid());
     if (trust.refusal)
         throw Failure(cannot + shown + " " + *trust.refusal);
     for (const auto& warning : trust.warnings)
@@ -152,6 +152,25 @@ Module::Module(const std::string& path) : path_(as_file(path)), handle_(nullptr,
     } catch (const CopyError& e) {
         throw Failure(cannot + shown + " " + e.what());
     }
+    // As far as any command goes: every entry, the symbol lookup, every
+    // record and every text, and the unloading.
+    try_in_child(
+        [&] {
+            load(cannot);
+            const Catalogue catalogue = read_catalogue(*this);
+            wchar_t text[TNLANG_TEXT_BUFFER_UNITS];
+            for (long label = first_label; label <= last_label; ++label)
+                table_.get_string(text, static_cast<MessageLabel_t>(label));
+            // Unloaded as tnlang unloads it at the end: the fini entries run.
+            handle_.reset();
+        },
+        cannot + shown + " ");
+    load(cannot);
+}
+
+void Module::load(const std::string& cannot)
+{
+    const std::string& shown = name_;
     handle_.reset(dlopen(copy_->path().c_str(), RTLD_NOW | RTLD_LOCAL));
     if (handle_ == nullptr) {
         const char* reason = dlerror();

@@ -25,7 +25,9 @@ std::string default_module_path();
 // from the path again; then an instance record holding the handle,
 // init_lib(record, 1), tlng_init(table), and the exported entries tnlang
 // uses.  Everything is reached through the module, which stays loaded for
-// the object's life.  Throws Failure naming the module as given (and the
+// the object's life.  All of it is done first in a child process
+// (trial_load.hpp), so that a module that crashes the loader is only
+// reported.  Throws Failure naming the module as given (and the
 // file it resolves to, where that differs) and what is wrong; warnings go
 // to standard error.
 class Module {
@@ -40,6 +42,8 @@ public:
     std::optional<std::size_t> records_in_symbol() const { return records_in_symbol_; }
 
 private:
+    // Loads the sealed copy and reaches the entries; cannot starts each message.
+    void load(const std::string& cannot);
     void* symbol(const char* name) const;
 
     std::string path_;

@@ -4,7 +4,6 @@
 #ifndef TNLANG_CLI_PERMISSIONS_HPP
 #define TNLANG_CLI_PERMISSIONS_HPP
 
-#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <optional>
@@ -18,19 +17,18 @@ struct Trust {
     std::vector<std::string> warnings;  // likewise
 };
 
-// The verdict on the module file of status, found at the absolute path
-// resolved (symbolic links resolved), for a caller of user caller.
-// Refused: a file that anyone may write to; one owned by a user who is
-// neither root nor the caller; one in a folder, or below a folder, that
-// anyone may write to and that lacks the sticky bit (folders lists those
-// to look at, each an absolute path).  Warned about: a file that its group
-// may write to.
-Trust module_trust(const struct stat& status, const std::vector<std::string>& folders,
-                   uid_t caller);
-
-// The folders that hold path and each folder above them, up to "/", for
-// an absolute path.
-std::vector<std::string> folders_above(const std::string& path);
+// The verdict on the module file open on fd, reached by the name given
+// (relative to the current folder, symbolic links and all), for a caller
+// of user caller.  Write access counts alike whether the mode bits or an
+// access control list give it.  Refused: a file that anyone but its owner
+// and its group may write to (the other bits, or a named user or group of
+// its ACL); one owned by a user who is neither root nor the caller; one
+// below a folder that such others may write to and that lacks the sticky
+// bit: each folder that holds a name on the way from given to the file,
+// and each folder above those, walked by descriptors so that no path
+// length stops the walk; and anything of that which cannot be examined.
+// Warned about: a file that its group may write to.
+Trust module_trust(int fd, const std::string& given, uid_t caller);
 
 } // namespace tnlang::cli
 
