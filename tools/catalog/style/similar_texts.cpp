@@ -1,6 +1,7 @@
 #include "catalog/style/similar_texts.hpp"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <numeric>
 #include <utility>
@@ -65,6 +66,7 @@ struct Form {
     // Its particles and endings: the hiragana but for the first after a
     // kanji, which belongs to the kanji's word ("開き", "書き").
     std::u32string grammar;
+    bool kana = false; // whether it holds hiragana at all
     int directives = 0;
     int weight = 0;
 };
@@ -100,6 +102,7 @@ Form form_of(std::string_view utf8)
             }
         } else if (!is_mark(c)) {
             form.text += c;
+            form.kana = form.kana || is_hiragana(c);
             if (is_hiragana(c) && !(i > 0 && is_kanji(whole[i - 1]) && !directive[i - 1]))
                 form.grammar += c;
         } else if (ends_sentence(c)) {
@@ -114,13 +117,15 @@ Form form_of(std::string_view utf8)
 
 // Whether two different forms may be one message said in two ways.  Not
 // when the host passes them different arguments, nor when their sentences
-// end differently (done, failed, asked), nor when their particles and
-// endings agree, so that they differ only in content words: "トラック%dを
-// 作成できません。" and "トラック%dを削除できません。" are two messages.
-bool one_message_in_two_forms(const Form& a, const Form& b)
+// end differently (done, failed, asked), nor, where the texts are written
+// with kana, when their particles and endings agree, so that they differ
+// only in content words: "トラック%dを作成できません。" and "トラック%dを
+// 削除できません。" are two messages.  Texts of a catalogue that writes no
+// kana are compared by their characters alone.
+bool one_message_in_two_forms(const Form& a, const Form& b, bool kana_written)
 {
     return a.text != b.text && a.directives == b.directives && a.endings == b.endings &&
-           a.grammar != b.grammar;
+           (a.grammar != b.grammar || !kana_written);
 }
 
 // Half the weight of the characters that one form has more of than the
@@ -214,16 +219,18 @@ bool say_nearly_the_same(std::string_view a, std::string_view b)
 {
     const Form x = form_of(a), y = form_of(b);
     const int heavier = std::max(x.weight, y.weight);
-    return one_message_in_two_forms(x, y) && within(edit_distance(x.text, y.text, heavier), heavier);
+    return one_message_in_two_forms(x, y, x.kana || y.kana) && within(edit_distance(x.text, y.text, heavier), heavier);
 }
 
 std::vector<SimilarPair> similar_pairs(const std::vector<Entry>& entries)
 {
     std::vector<Compared> texts;
+    bool kana_written = false; // by the catalogue
     for (const auto& entry : entries) {
         Compared c{&entry, form_of(entry.text), {}};
         if (c.form.weight == 0)
             continue;
+        kana_written = kana_written || c.form.kana;
         c.sorted = c.form.text;
         std::sort(c.sorted.begin(), c.sorted.end());
         texts.push_back(std::move(c));
@@ -240,7 +247,7 @@ std::vector<SimilarPair> similar_pairs(const std::vector<Entry>& entries)
             const int heavier = b.form.weight;
             if (!within(heavier - a.form.weight, heavier))
                 break;
-            if (!one_message_in_two_forms(a.form, b.form) ||
+            if (!one_message_in_two_forms(a.form, b.form, kana_written) ||
                 !within(multiset_bound(a.sorted, b.sorted), heavier))
                 continue;
             const int distance = edit_distance(a.form.text, b.form.text,
@@ -261,33 +268,33 @@ std::vector<SimilarPair> similar_pairs(const std::vector<Entry>& entries)
 
 std::vector<Finding> similar_findings(const std::vector<Entry>& entries, const StyleRules& rules)
 {
-    std::vector<bool> used(rules.similar.size(), false);
-    const auto recorded = [&](long first, long second) -> bool {
-        for (std::size_t i = 0; i < rules.similar.size(); ++i)
-            if (rules.similar[i].labels.count(first) != 0 && rules.similar[i].labels.count(second) != 0)
-                return used[i] = true;
-        return false;
-    };
+    std::map<std::pair<long, long>, bool> raised; // each recorded pair: whether it was
+    for (const auto& r : rules.similar)
+        raised.emplace(std::make_pair(r.first, r.second), false);
     std::vector<Finding> findings;
-    for (const auto& pair : similar_pairs(entries))
-        if (!recorded(pair.first->label, pair.second->label))
-            findings.push_back({"", pair.first->line, pair.first->label, similar_rule,
-                                "nearly the same as label " + std::to_string(pair.second->label) +
-                                    " (distance " + hundredths(pair.distance) + "): " +
-                                    shown(*pair.first) + " / " + shown(*pair.second) +
-                                    ": say it one way, or record the pair in [similar] with the "
-                                    "reason they differ"});
+    for (const auto& pair : similar_pairs(entries)) {
+        const auto recorded = raised.find({pair.first->label, pair.second->label});
+        if (recorded != raised.end()) {
+            recorded->second = true;
+            continue;
+        }
+        findings.push_back({"", pair.first->line, pair.first->label, similar_rule,
+                            "nearly the same as label " + std::to_string(pair.second->label) +
+                                " (distance " + hundredths(pair.distance) + "): " +
+                                shown(*pair.first) + " / " + shown(*pair.second) +
+                                ": say it one way, or record the pair in [similar] with the "
+                                "reason they differ"});
+    }
     std::set<long> present;
     for (const auto& entry : entries)
         present.insert(entry.label);
-    for (std::size_t i = 0; i < rules.similar.size(); ++i) {
-        const auto& labels = rules.similar[i].labels;
-        if (!used[i] && std::includes(present.begin(), present.end(), labels.begin(), labels.end()))
-            findings.push_back({rules.name, rules.similar[i].line, *labels.begin(),
-                                stale_exception_rule,
-                                "the recorded texts are no longer similar; remove the line from "
-                                "[similar]"});
-    }
+    for (const auto& r : rules.similar)
+        if (!raised.at({r.first, r.second}) && present.count(r.first) != 0 &&
+            present.count(r.second) != 0)
+            findings.push_back({rules.name, r.line, r.first, stale_exception_rule,
+                                "the recorded pair " + std::to_string(r.first) + " and " +
+                                    std::to_string(r.second) +
+                                    " is no longer similar; remove it from [similar]"});
     return findings;
 }
 

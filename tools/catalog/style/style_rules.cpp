@@ -226,20 +226,21 @@ private:
         }
     }
 
-    // "LABEL LABEL [LABEL...] REASON": labels whose texts the similar-texts
-    // finder pairs on purpose.
+    // "LABEL LABEL REASON": two labels whose texts the similar-texts finder
+    // pairs, recorded as saying different things.
     void similar(std::string_view, const std::vector<std::string>& words)
     {
-        RecordedPairs r{{}, {}, line_};
-        std::size_t i = 0;
-        for (long label = 0; i < words.size() && label_number(words[i], label); ++i)
-            if (!r.labels.insert(label).second)
-                fail("label " + words[i] + " stands twice in one recorded pair");
-        if (r.labels.size() < 2 || i == words.size())
-            fail("a recorded pair is: LABEL LABEL [LABEL...] REASON (two labels or more, and "
-                 "the reason is required)");
-        r.reason = joined(words, i);
-        rules_.similar.push_back(std::move(r));
+        long first = 0, second = 0;
+        if (words.size() < 3 || !label_number(words[0], first) || !label_number(words[1], second) ||
+            first == second)
+            fail("a recorded pair is: LABEL LABEL REASON (two labels, and the reason is required)");
+        if (first > second)
+            std::swap(first, second);
+        for (const auto& r : rules_.similar)
+            if (r.first == first && r.second == second)
+                fail("the pair " + std::to_string(first) + " " + std::to_string(second) +
+                     " is recorded on line " + std::to_string(r.line) + " already");
+        rules_.similar.push_back({first, second, joined(words, 2), line_});
     }
 
     void full_width(std::string_view, const std::vector<std::string>& words)

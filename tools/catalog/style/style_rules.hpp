@@ -61,10 +61,10 @@ struct GlossaryEntry {
     int line;
 };
 
-// Labels whose texts the similar-texts finder pairs, recorded as intended:
-// every pair among them.
-struct RecordedPairs {
-    std::set<long> labels; // two or more
+// Two labels whose texts the similar-texts finder pairs, recorded as
+// saying different things on purpose.
+struct RecordedPair {
+    long first, second; // first < second
     std::string reason;
     int line;
 };
@@ -132,7 +132,7 @@ struct StyleRules {
     std::vector<std::u32string> prompt_endings; // a request ends with these before its "。"
     std::u32string choice_marks; // part the values of a prompt's half-width choices
     std::vector<Exception> exceptions;
-    std::vector<RecordedPairs> similar; // read by the similar-texts finder only
+    std::vector<RecordedPair> similar; // read by the similar-texts finder only
     std::vector<RuleExample> examples; // set no rule; they show and test the rules
     std::set<std::string> sections_with_rules; // the sections whose lines set a rule
 
