@@ -153,9 +153,10 @@ int run_lint(const Invocation& invocation, std::ostream& out)
         return exit_failure;
     }
     if (similar) {
-        out << "ok: no two of the " << entries.size()
-            << " texts say nearly the same thing, but for the pairs recorded in "
-            << (rules.name.empty() ? "no rules file" : rules.name) << '\n';
+        out << "ok: no two of the " << entries.size() << " texts say nearly the same thing";
+        if (!rules.similar.empty())
+            out << ", but for the pairs recorded in " << rules.name;
+        out << '\n';
         return 0;
     }
     if (rules.empty())
