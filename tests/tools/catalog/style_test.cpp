@@ -206,6 +206,44 @@ TEST(StyleCheck, TheGuideShowsEachExample)
     }
 }
 
+// The examples of the guide's rules and terms agree with the glossary: a
+// quoted text that the guide does not give as a variant ("never …",
+// "not …", "nor …", "only where …") holds no variant of it.
+TEST(StyleCheck, TheGuideExamplesAgreeWithTheGlossary)
+{
+    const std::string whole = file_text(TNLANG_STYLE_GUIDE);
+    const std::string guide = whole.substr(0, whole.find("## What a reader of the catalogue checks"));
+    const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    std::size_t checked = 0;
+    for (std::size_t open = guide.find('"'); open != std::string::npos;) {
+        const std::size_t close = guide.find('"', open + 1);
+        if (close == std::string::npos)
+            break;
+        // The words since the previous quotation or the sentence's start.
+        std::size_t from = guide.rfind('"', open == 0 ? 0 : open - 1);
+        for (const char* stop : {". ", "; ", "\n\n"}) {
+            const std::size_t at = guide.rfind(stop, open);
+            if (at != std::string::npos && (from == std::string::npos || at > from))
+                from = at;
+        }
+        std::string before = guide.substr(from == std::string::npos ? 0 : from, open - (from == std::string::npos ? 0 : from));
+        for (char& c : before)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        bool variant = false;
+        for (const std::string word : {"never", "not", "nor", "only"})
+            for (std::size_t at = before.find(word); at != std::string::npos; at = before.find(word, at + 1))
+                variant = variant || ((at == 0 || !is_letter(before[at - 1])) &&
+                                      (at + word.size() == before.size() || !is_letter(before[at + word.size()])));
+        const std::string text = guide.substr(open + 1, close - open - 1);
+        if (!variant && text.find('\n') == std::string::npos) {
+            ++checked;
+            EXPECT_EQ(rules_fired({{1000, 1, text}}, ja_rules()).count("glossary"), 0u) << text;
+        }
+        open = guide.find('"', close + 1);
+    }
+    EXPECT_GT(checked, 100u);
+}
+
 TEST(StyleCheck, AFindingNamesThePreferredForm)
 {
     const struct {
