@@ -201,11 +201,6 @@ std::string hundredths(double value)
 
 } // namespace
 
-std::u32string compared_form(std::string_view text)
-{
-    return form_of(text).text;
-}
-
 double text_distance(std::string_view a, std::string_view b)
 {
     const Form x = form_of(a), y = form_of(b);
@@ -219,7 +214,8 @@ bool say_nearly_the_same(std::string_view a, std::string_view b)
 {
     const Form x = form_of(a), y = form_of(b);
     const int heavier = std::max(x.weight, y.weight);
-    return one_message_in_two_forms(x, y, x.kana || y.kana) && within(edit_distance(x.text, y.text, heavier), heavier);
+    return one_message_in_two_forms(x, y, x.kana || y.kana) &&
+           within(edit_distance(x.text, y.text, heavier), heavier);
 }
 
 std::vector<SimilarPair> similar_pairs(const std::vector<Entry>& entries)

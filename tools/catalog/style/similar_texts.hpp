@@ -15,17 +15,12 @@ namespace tnlang::tools::catalog {
 
 inline const char* const similar_rule = "similar";
 
-// What two texts are compared by: the prose of the text (of a command
-// help, the part after " :") with a mark for each directive and without
-// marks, blanks and newlines.  Text that is no valid UTF-8 compares as
-// nothing.
-std::u32string compared_form(std::string_view text);
-
-// The cost of turning the compared form of one text into that of the
-// other, each character weighed by its kind (a kana of grammar costs
-// little, a character of a content word much, the end of a sentence more),
-// over the weight of the heavier form: 0 for the same form, 1 for nothing
-// in common.
+// The cost of turning one text into the other, over the weight of the
+// heavier: 0 for the same, 1 for nothing in common.  A text is compared by
+// its prose (of a command help, the part after " :") with one mark for
+// each directive, without marks, blanks and newlines (text that is no
+// valid UTF-8 compares as nothing); a kana of grammar weighs a quarter of
+// a character of a content word.
 double text_distance(std::string_view a, std::string_view b);
 
 // Whether two texts may be one message said in two ways (see
