@@ -10,7 +10,9 @@
 // (AddressSanitizer), no undefined behaviour; a rules file is read or
 // refused with RulesError, whose message names the file; each finding
 // names a rule the rules know (or says that a text is no UTF-8, or that an
-// exception excused nothing) and a label.
+// exception excused nothing) and a label; the similar-texts finder pairs
+// each two texts at most once, within its distance, and its findings name
+// its rule or a stale record.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "catalog/io/lines.hpp"
+#include "catalog/style/similar_texts.hpp"
 #include "catalog/style/style_check.hpp"
 #include "catalog/style/style_rules.hpp"
 #include "fuzz_input.hpp"
@@ -75,5 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(finding.label >= 0, "a finding names a label");
         check(!format_finding("fuzz.msg", finding).empty(), "a finding reads as a line");
     }
+    for (const auto& pair : similar_pairs(entries))
+        check(pair.first != pair.second && pair.distance <= similar_distance &&
+                  say_nearly_the_same(pair.first->text, pair.second->text),
+              "a similar pair is two texts within the distance");
+    for (const auto& finding : similar_findings(entries, *rules))
+        check(finding.rule == similar_rule || finding.rule == stale_exception_rule,
+              "a similar-texts finding names its rule or a stale record");
     return 0;
 }

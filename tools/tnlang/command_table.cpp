@@ -123,7 +123,7 @@ const CommandTable& command_table()
              {},
              nullptr, run_check},
             {"lint",
-             {{{{"--rules"}, {"--language"}}, {{file, "message source", true}}}},
+             {{{{"--rules"}, {"--language"}, {"--similar"}}, {{file, "message source", true}}}},
              "The style check of a message source or of the module",
              "The style check: each place where a text of the gencat message source FILE (default: "
              "the module's own texts) breaks the style rules, as \"FILE:LINE: label N: RULE: what, "
@@ -138,7 +138,13 @@ const CommandTable& command_table()
               {"--language", OptionKind::value, language_code,
                "The language of the texts, a gettext code such as ja, ko or pt_BR (default: that "
                "of the module --module names, by its file name; else the one the source names "
-               "on its language line; else the build's, " TNLANG_BUILD_LANGUAGE_CODE ")."}},
+               "on its language line; else the build's, " TNLANG_BUILD_LANGUAGE_CODE ")."},
+              {"--similar", OptionKind::flag, {},
+               "In place of the style rules, the pairs of texts that say nearly the same thing: "
+               "texts that differ, once directives, marks and blanks are set aside, only in a few "
+               "characters, mostly kana of grammar, as \"FILE:LINE: label N: similar: nearly the "
+               "same as label M\". Pairs that the rules record in [similar] as intended are not "
+               "listed; a recorded pair that is no longer similar is."}},
              nullptr, run_lint},
             {"help",
              {{{}, {{{"COMMAND", WordKind::command}, "command", true}}}},

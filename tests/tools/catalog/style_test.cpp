@@ -10,6 +10,7 @@
 
 #include "catalog/check/diagnostics.hpp"
 #include "catalog/formats/message_source.hpp"
+#include "catalog/style/similar_texts.hpp"
 #include "catalog/style/style_check.hpp"
 #include "catalog/style/style_rules.hpp"
 
@@ -72,7 +73,7 @@ std::vector<TextCase> text_cases()
         // A prompt's choices stay half-width; nothing else in it does
         {1000, "インターリーブ係数を入力してください(0=インターリーブなし)。", {}},
         {1000, "トラックタイプ(ISO, DA, XA, CDI)を入力してください。", {}},
-        {1000, "ボリューム%sのサイズ(%lu-%lu MB)を入力してください。", {}},
+        {1000, "ボリューム%sのサイズ(%lu-%lu)をMB単位で入力してください。", {}},
         {1000, "SCSI ID(0-%u)を入力してください。", {}},
         {1000, "値(1/2/3)を変更しますか？", {}},
         {1000, "上書きしますか(Y/N)？", {}},
@@ -83,7 +84,7 @@ std::vector<TextCase> text_cases()
         // The forms the host's contract fixes are no prose
         {1000, "リードインの読み込み中 (セクタ%ld%2)。", {}},
         {1000, "リードインの読み込み中 (セクタ%ld)。", {"full-width"}},
-        {1000, "%d倍速での書き込み中、バッファ残量%d％%で%d回Burnproofが作動しました。", {}},
+        {898, "%d倍速での書き込み中、バッファ残量%d％%で%d回Burnproofが作動しました。", {}},
         // Units take a blank after the number, counters none; written numbers none
         {1000, "%d分", {"unit-spacing"}},
         {1000, "%lu フレーム", {}},
@@ -91,8 +92,8 @@ std::vector<TextCase> text_cases()
         {1000, "%u 倍速", {"unit-spacing"}},
         {1000, "%d%%バイト", {}}, // "%%" is no number
         {1000, "4秒(300セクタ)以上にしてください", {"statement-ending"}},
-        {1000, "44.1 kHz、16ビット", {"unit-spacing"}},
-        {1000, "99 個までです。", {"unit-spacing"}},
+        {1000, "16ビット、44.1 kHz", {"unit-spacing"}},
+        {1000, "最大99 個です。", {"unit-spacing"}},
         {1000, "MODE1 トラックです。", {}},   // a name that ends in a digit
         {1000, "ISO 9660 ファイルです。", {"unit-spacing"}},
         {1000, "10 MBRを書き込みます。", {}}, // MBR is no unit
@@ -162,8 +163,10 @@ std::vector<TextCase> text_cases()
         cases.push_back({1000, e.good, {}, {}, where + " (good)"});
     }
     for (const auto& g : ja_rules().glossary) {
-        cases.push_back({1000, "…" + g.avoid + "…", {"glossary"}, "glossary", "[glossary] " + g.avoid});
-        cases.push_back({1000, "…" + g.preferred + "…", {}, "glossary", "[glossary] " + g.preferred});
+        // A variant told by its near words stands beside the first of them.
+        const std::string near = g.near.empty() ? "" : g.near.front();
+        cases.push_back({1000, "…" + near + g.avoid + "…", {"glossary"}, "glossary", "[glossary] " + g.avoid});
+        cases.push_back({1000, "…" + near + g.preferred + "…", {}, "glossary", "[glossary] " + g.preferred});
     }
     return cases;
 }
@@ -203,6 +206,44 @@ TEST(StyleCheck, TheGuideShowsEachExample)
     }
 }
 
+// The examples of the guide's rules and terms agree with the glossary: a
+// quoted text that the guide does not give as a variant ("never …",
+// "not …", "nor …", "only where …") holds no variant of it.
+TEST(StyleCheck, TheGuideExamplesAgreeWithTheGlossary)
+{
+    const std::string whole = file_text(TNLANG_STYLE_GUIDE);
+    const std::string guide = whole.substr(0, whole.find("## What a reader of the catalogue checks"));
+    const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    std::size_t checked = 0;
+    for (std::size_t open = guide.find('"'); open != std::string::npos;) {
+        const std::size_t close = guide.find('"', open + 1);
+        if (close == std::string::npos)
+            break;
+        // The words since the previous quotation or the sentence's start.
+        std::size_t from = guide.rfind('"', open == 0 ? 0 : open - 1);
+        for (const char* stop : {". ", "; ", "\n\n"}) {
+            const std::size_t at = guide.rfind(stop, open);
+            if (at != std::string::npos && (from == std::string::npos || at > from))
+                from = at;
+        }
+        std::string before = guide.substr(from == std::string::npos ? 0 : from, open - (from == std::string::npos ? 0 : from));
+        for (char& c : before)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        bool variant = false;
+        for (const std::string word : {"never", "not", "nor", "only"})
+            for (std::size_t at = before.find(word); at != std::string::npos; at = before.find(word, at + 1))
+                variant = variant || ((at == 0 || !is_letter(before[at - 1])) &&
+                                      (at + word.size() == before.size() || !is_letter(before[at + word.size()])));
+        const std::string text = guide.substr(open + 1, close - open - 1);
+        if (!variant && text.find('\n') == std::string::npos) {
+            ++checked;
+            EXPECT_EQ(rules_fired({{1000, 1, text}}, ja_rules()).count("glossary"), 0u) << text;
+        }
+        open = guide.find('"', close + 1);
+    }
+    EXPECT_GT(checked, 100u);
+}
+
 TEST(StyleCheck, AFindingNamesThePreferredForm)
 {
     const struct {
@@ -229,6 +270,73 @@ TEST(StyleCheck, AFindingNamesThePreferredForm)
         ASSERT_EQ(findings.size(), 1u) << c.text;
         EXPECT_EQ(findings[0].what, c.what) << c.text;
     }
+}
+
+// One row per concept that the catalogue once said in two ways: a planted
+// variant, the concept the finding names and the form it advises.
+TEST(StyleCheck, TheGlossaryNamesTheConceptOfAVariantAndItsForm)
+{
+    const struct {
+        const char* text;
+        const char* concept;
+        const char* write;
+    } cases[] = {
+        {"リードアウト位置を読み込めません。", "getting a value the drive reports", "を取得できません"},
+        {"ディスク情報の読み込み中。", "getting a value the drive reports", "の取得中"},
+        {"このボリュームタイプはドライブでサポートされていません。", "not supported by a drive",
+         "このドライブは…をサポートしていません"},
+        {"最後のセッションがクローズされていません。", "the last session or track", "最終セッション"},
+        {"書き込めるトラックは%d個までです。", "a maximum count", "は最大…個です"},
+        {"エントリ数が上限（%d）を超えています。", "a limit with its number", "上限の"},
+        {"ベリファイを繰り返しますか？", "asking to repeat", "もう一度…しますか"},
+        {"ログ記録をオンにしました。", "on and off", "有効に"},
+        {"Burnproofは既定で有効です。", "buffer underrun protection", "バッファアンダーラン防止機能"},
+        {"SCSIホストアダプタが見つかりません。", "the SCSI host adapter", "アダプタ"},
+        {"ドライブの機械的なエラーが発生しました。", "an error of a named drive", "ドライブの…エラー。"},
+        {"メディアの読み込みが完了しました。", "loading a medium into a drive", "メディアのロード"},
+        {"ボリュームサイズ(%d-%d MB)を入力してください。", "a unit in a prompt", "(…)をMB単位で"},
+        {"44.1kHz、16ビットのオーディオ", "the audio format", "16ビット、…kHz"},
+    };
+    for (const auto& c : cases) {
+        const auto findings = tnlang::tools::catalog::lint({{1000, 1, c.text}}, ja_rules());
+        ASSERT_EQ(findings.size(), 1u) << c.text;
+        EXPECT_EQ(findings[0].rule, "glossary") << c.text;
+        EXPECT_NE(findings[0].what.find("(" + std::string(c.concept) + ", said as \""), std::string::npos)
+            << findings[0].what;
+        EXPECT_EQ(findings[0].what.substr(findings[0].what.rfind(": write ")),
+                  ": write \"" + std::string(c.write) + "\"")
+            << findings[0].what;
+    }
+}
+
+// Where a concept holds: beside its near words, within one sentence, and
+// not in the labels it excuses.
+TEST(StyleCheck, AConceptHoldsWhereItsWordsTellIt)
+{
+    const struct {
+        long label;
+        const char* text;
+        bool flagged;
+    } cases[] = {
+        {1000, "ファイル%sを読み込めません。", false}, // a file is read
+        {1000, "トラック情報を読み込めません。", true},
+        {1000, "ドライブ%sが応答しません。転送エラーが発生しました。", false}, // two sentences
+        {1000, "ドライブ%sで転送エラーが発生しました。", true},
+        {1000, "トラック: %d (CDI %ld MB)", false}, // a listing, no prompt
+        {897, "このレコーダはBurnproofをサポートしていません。", false},
+        {1000, "このレコーダはBurnproofをサポートしていません。", true},
+    };
+    for (const auto& c : cases) {
+        std::set<std::string> fired = rules_fired({{c.label, 1, c.text}}, ja_rules());
+        EXPECT_EQ(fired.count("glossary") != 0, c.flagged) << c.label << ": " << c.text;
+    }
+    // A concept's excuse that excuses nothing is reported, naming the concept.
+    const auto findings =
+        tnlang::tools::catalog::lint({{896, 1, "このレコーダは書き込みをサポートしています。"}}, ja_rules());
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].rule, tnlang::tools::catalog::stale_exception_rule);
+    EXPECT_EQ(findings[0].what,
+              "the exception of the concept \"buffer underrun protection\" excuses nothing; remove it");
 }
 
 TEST(StyleCheck, AnExceptionThatExcusesNothingIsReported)
@@ -302,6 +410,8 @@ TEST(StyleRulesFile, OneLineOfAnySectionIsARule)
         "[choices]\nprompt ください\n",
         "[choices]\nmarks /\n",
         "[exceptions]\n130 full-width a reason\n",
+        "[glossary]\nconcept 取得\nform 取得できません。\nvariant 読み込めません 取得できません\n",
+        "[similar]\n227 803 a reason\n",
     };
     for (const char* text : files)
         EXPECT_FALSE(tnlang::tools::catalog::parse_style_rules(text, "x").empty()) << text;
@@ -344,6 +454,26 @@ TEST(StyleRulesFile, AMistakeIsNamedWithItsLine)
         {"[exceptions]\n13x full-width a reason\n", "x:2:"},
         {"[exceptions]\n130 full-width,,glossary a reason\n", "x:2:"},
         {"# fine\n[glossary]\n\xff\xfe x\n", "x:3:"},
+        // A concept's block: its lines after "concept", a form and a variant.
+        {"[glossary]\nform 取得できません。\n", "x:2:"},
+        {"[glossary]\n読み 取得 x\nvariant 読み 取得\n", "x:3:"},
+        {"[glossary]\nconcept 取得\nform 取得できません。\n", "x:2:"},
+        {"[glossary]\nconcept 取得\nvariant 読み 取得\n", "x:2:"},
+        {"[glossary]\nconcept\n", "x:2:"},
+        {"[glossary]\nconcept 取得\nform a\nform b\n", "x:4:"},
+        {"[glossary]\nconcept 取得\nform a\nvariant 読み\n", "x:4:"},
+        {"[glossary]\nconcept 取得\nform a\nvariant 読み 取得 near\n", "x:4:"},
+        {"[glossary]\nconcept 取得\nform a\nvariant 読み 取得 beside 情報\n", "x:4:"},
+        {"[glossary]\nconcept 取得\nform a\nvariant 読み 取得 near 情報||位置\n", "x:4:"},
+        {"[glossary]\nconcept 取得\nform a\nvariant …読み 取得\n", "x:4:"},
+        {"[glossary]\nconcept 取得\nform a\nvariant 読み…… 取得\n", "x:4:"},
+        {"[glossary]\nconcept 取得\nform a\nvariant 読み 取得\nexcept 5\n", "x:5:"},
+        {"[glossary]\nconcept 取得\nform a\nvariant 読み 取得\nexcept 9-3 why\n", "x:5:"},
+        {"[glossary]\nconcept 取得\nform a\n[units]\n分\n[glossary]\nvariant 読み 取得\n", "x:7:"},
+        {"[similar]\n227 a reason\n", "x:2:"},
+        {"[similar]\n227 803\n", "x:2:"},
+        {"[similar]\n227 227 a reason\n", "x:2:"},
+        {"[similar]\n227 803 a reason\n803 227 again\n", "x:3:"},
     };
     for (const auto& c : cases) {
         try {
@@ -353,6 +483,68 @@ TEST(StyleRulesFile, AMistakeIsNamedWithItsLine)
             EXPECT_EQ(std::string(e.what()).rfind(c.where, 0), 0u) << e.what();
         }
     }
+}
+
+// Pairs that say nearly the same thing, and pairs that are two messages.
+TEST(SimilarTexts, RaisesOneMessageSaidInTwoWays)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        bool similar;
+    } cases[] = {
+        // Particles, a synonym, a verb of the same meaning: one message
+        {"最終セッションがクローズされていません。", "最後のセッションはクローズされていません。", true},
+        {"リードアウト位置を取得できません。", "リードアウト位置を読み込めません。", true},
+        {"メディアを消去できません。", "メディアは消去できません。", true},
+        // A content word, a verb with its okurigana, an ending, an argument: two
+        {"トラック%dを作成できません。", "トラック%dを削除できません。", false},
+        {"イメージファイルの書き込み中。", "イメージファイルの読み込み中。", false},
+        {"トラック%dを作成できません。", "トラック%dを作成しました。", false},
+        {"ボリューム%sを削除しました。", "ボリューム%sを削除しますか？", false},
+        {"セッション番号を入力してください。", "%sのセッション番号を入力してください。", false},
+        // The same text but for directives, marks or blanks is no pair of this kind
+        {"トラック%dを作成できません。", "トラック%uを作成できません。", false},
+        {"書き込みが完了しました。", "書き込みが完了しました", false},
+        // A help's synopsis is no prose
+        {"<file> :ファイルを開きます。", "[<file> <mode>] :ファイルを開きます。", false},
+        // Without kana, characters alone
+        {"Cannot read the lead-out position.", "Cannot get the lead-out position.", true},
+        {"10倍速", "16倍速", true},
+        {"", "", false},
+        {"\xff", "\xfe", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tnlang::tools::catalog::say_nearly_the_same(c.a, c.b), c.similar)
+            << c.a << " / " << c.b << ": " << tnlang::tools::catalog::text_distance(c.a, c.b);
+}
+
+TEST(SimilarTexts, TheCatalogueFindsEachPairOnceAndSkipsTheRecorded)
+{
+    const std::vector<Entry> entries = {
+        {1454, 2, "最後のセッションはクローズされていません。"},
+        {811, 1, "最終セッションがクローズされていません。"},
+        {185, 3, "トラック%dを作成できません。"},
+        {186, 4, "トラック%dを削除できません。"},
+        {227, 5, "リードアウト位置を取得できません。"},
+        {803, 6, "リードアウト位置を読み込めません。"},
+    };
+    const auto pairs = tnlang::tools::catalog::similar_pairs(entries);
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_EQ(pairs[0].first->label, 227);
+    EXPECT_EQ(pairs[0].second->label, 803);
+    EXPECT_EQ(pairs[1].first->label, 811);
+    EXPECT_EQ(pairs[1].second->label, 1454);
+
+    const StyleRules rules = tnlang::tools::catalog::parse_style_rules(
+        "[similar]\n1454 811 recorded\n185 186 not similar\n900 901 not among the texts\n", "r.txt");
+    const auto findings = tnlang::tools::catalog::similar_findings(entries, rules);
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(findings[0].label, 227);
+    EXPECT_EQ(findings[0].rule, tnlang::tools::catalog::similar_rule);
+    EXPECT_EQ(findings[1].file, "r.txt");
+    EXPECT_EQ(findings[1].line, 3);
+    EXPECT_EQ(findings[1].rule, tnlang::tools::catalog::stale_exception_rule);
 }
 
 } // namespace

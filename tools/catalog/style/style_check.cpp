@@ -66,7 +66,7 @@ public:
             return;
         }
         whole_ = decode_valid_utf8(entry.text);
-        prose_ = prose_of(whole_);
+        prose_ = whole_.substr(prose_start(whole_));
         japanese_ = std::any_of(prose_.begin(), prose_.end(), is_japanese);
         end_ = trimmed_right(prose_);
         sentence_ = japanese_ && !end_.empty() &&
@@ -92,34 +92,26 @@ public:
     // The exceptions that excused nothing among the labels checked.
     void report_stale_exceptions()
     {
-        for (const auto& e : rules_.exceptions) {
-            const auto present = present_.lower_bound(e.first);
-            if (present == present_.end() || *present > e.last)
-                continue;
-            for (const auto& rule : e.rules)
-                if (used_.count({&e, rule}) == 0)
-                    findings_.push_back({rules_.name, e.line, *present, stale_exception_rule,
-                                         "the exception for \"" + rule +
-                                             "\" excuses nothing; remove it"});
-        }
+        for (const auto& e : rules_.exceptions)
+            report_if_stale(e, [](const std::string& rule) { return "the exception for \"" + rule + "\""; });
+        for (const auto& c : rules_.concepts)
+            for (const auto& e : c.exceptions)
+                report_if_stale(e, [&c](const std::string&) {
+                    return "the exception of the concept \"" + c.name + "\"";
+                });
     }
 
 private:
-    // A command help text is "SYNOPSIS :TEXT" or ":TEXT"; only TEXT is prose.
-    // Leading newlines belong to the layout, not to the text.
-    static std::u32string prose_of(const std::u32string& text)
+    template <class Name>
+    void report_if_stale(const Exception& e, Name name)
     {
-        std::size_t start = 0;
-        if (!text.empty() && text[0] == U':') {
-            start = 1;
-        } else if (!text.empty() && (text[0] == U'[' || text[0] == U'<')) {
-            const std::size_t separator = text.rfind(U" :");
-            if (separator != std::u32string::npos)
-                start = separator + 2;
-        }
-        while (start < text.size() && text[start] == U'\n')
-            ++start;
-        return text.substr(start);
+        const auto present = present_.lower_bound(e.first);
+        if (present == present_.end() || *present > e.last)
+            return;
+        for (const auto& rule : e.rules)
+            if (used_.count({&e, rule}) == 0)
+                findings_.push_back({rules_.name, e.line, *present, stale_exception_rule,
+                                     name(rule) + " excuses nothing; remove it"});
     }
 
     void report(const std::string& rule, const std::string& what)
@@ -133,34 +125,92 @@ private:
         findings_.push_back({"", entry_->line, entry_->label, rule, what});
     }
 
-    // "フォルダー" is reported as itself, not as the "フォルダ" inside it.
-    void glossary()
+    // Where a variant stands in a text: [begin, end) in its bytes.
+    struct VariantMatch {
+        const GlossaryEntry* entry;
+        std::size_t begin, end;
+        std::string near; // the word of its sentence that tells the concept
+    };
+
+    // The sentence around byte at: [begin, end), parted by the marks that
+    // end a sentence and by newlines.
+    static std::pair<std::size_t, std::size_t> sentence_around(const std::string& text, std::size_t at)
     {
-        const std::string& text = entry_->text;
-        for (const auto& g : rules_.glossary)
-            for (std::size_t at = text.find(g.avoid); at != std::string::npos;
-                 at = text.find(g.avoid, at + 1)) {
-                if (inside_longer_variant(g, at))
-                    continue;
-                report(glossary_rule, "\"" + g.avoid + "\"" +
-                                          (g.concept.empty() ? "" : " (" + g.concept + ")") +
-                                          ": write \"" + g.preferred + "\"");
-                break;
-            }
+        static const char* const ends[] = {"。", "？", "！", "?", "!", "\n"};
+        std::size_t begin = 0, end = text.size();
+        for (const char* mark : ends) {
+            const std::string_view m = mark;
+            const std::size_t before = at == 0 ? std::string::npos : text.rfind(m, at - 1);
+            if (before != std::string::npos)
+                begin = std::max(begin, before + m.size());
+            end = std::min(end, text.find(m, at));
+        }
+        return {begin, end};
     }
 
-    bool inside_longer_variant(const GlossaryEntry& g, std::size_t at) const
+    // Each place where the pieces of entry stand in order within one
+    // sentence, beside one of its near words if it has any.
+    void matches_of(const GlossaryEntry& g, std::vector<VariantMatch>& found) const
     {
         const std::string& text = entry_->text;
-        for (const auto& other : rules_.glossary) {
-            if (other.avoid.size() <= g.avoid.size())
+        for (std::size_t at = text.find(g.pieces[0]); at != std::string::npos;
+             at = text.find(g.pieces[0], at + 1)) {
+            const auto [sentence_begin, sentence_end] = sentence_around(text, at);
+            std::size_t end = at + g.pieces[0].size();
+            bool whole = end <= sentence_end;
+            for (std::size_t p = 1; whole && p < g.pieces.size(); ++p) {
+                const std::size_t next = text.find(g.pieces[p], end);
+                whole = next != std::string::npos && next + g.pieces[p].size() <= sentence_end;
+                end = whole ? next + g.pieces[p].size() : end;
+            }
+            if (!whole)
                 continue;
-            for (std::size_t o = text.find(other.avoid); o != std::string::npos && o <= at;
-                 o = text.find(other.avoid, o + 1))
-                if (at + g.avoid.size() <= o + other.avoid.size())
-                    return true;
+            const std::string_view sentence =
+                std::string_view(text).substr(sentence_begin, sentence_end - sentence_begin);
+            const auto near = std::find_if(g.near.begin(), g.near.end(), [&](const std::string& w) {
+                return sentence.find(w) != std::string_view::npos;
+            });
+            if (g.near.empty() || near != g.near.end())
+                found.push_back({&g, at, end, near == g.near.end() ? "" : *near});
         }
-        return false;
+    }
+
+    // Each variant once, unless a longer variant holds it ("フォルダー" is
+    // reported as itself, not as the "フォルダ" inside it) or its concept
+    // excuses the label.
+    void glossary()
+    {
+        std::vector<VariantMatch> found;
+        for (const auto& g : rules_.glossary)
+            matches_of(g, found);
+        std::set<const GlossaryEntry*> reported;
+        for (const auto& m : found) {
+            const bool held = std::any_of(found.begin(), found.end(), [&](const VariantMatch& o) {
+                return o.begin <= m.begin && m.end <= o.end && o.end - o.begin > m.end - m.begin;
+            });
+            if (held || !reported.insert(m.entry).second)
+                continue;
+            const Concept& c = rules_.concepts[m.entry->concept];
+            if (const Exception* e = excused_by(c.exceptions, entry_->label)) {
+                used_.insert({e, glossary_rule});
+                continue;
+            }
+            std::string about = c.name;
+            if (!c.form.empty())
+                about += ", said as \"" + c.form + "\"";
+            report(glossary_rule, "\"" + m.entry->avoid + "\"" +
+                                      (m.near.empty() ? "" : " beside \"" + m.near + "\"") +
+                                      (about.empty() ? "" : " (" + about + ")") + ": write \"" +
+                                      m.entry->preferred + "\"");
+        }
+    }
+
+    static const Exception* excused_by(const std::vector<Exception>& exceptions, long label)
+    {
+        const auto e = std::find_if(exceptions.begin(), exceptions.end(), [label](const Exception& x) {
+            return label >= x.first && label <= x.last;
+        });
+        return e == exceptions.end() ? nullptr : &*e;
     }
 
     void characters()

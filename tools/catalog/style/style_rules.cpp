@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 
 #include "catalog/io/lines.hpp"
 #include "catalog/io/utf8.hpp"
@@ -76,6 +77,7 @@ public:
             ++line_;
             this->line(line);
         });
+        check_blocks();
         const auto known = rules_.rule_names();
         for (const auto& exception : rules_.exceptions)
             for (const auto& rule : exception.rules)
@@ -115,6 +117,7 @@ private:
             section_ = section_named(name);
             if (section_ == nullptr)
                 fail("unknown section [" + name + "]");
+            concept_open_ = false;
             return;
         }
         if (section_ == nullptr)
@@ -142,11 +145,102 @@ private:
             rules_.particles.push_back(decode_valid_utf8(word));
     }
 
+    // A word swap "AVOID PREFERRED [WHAT IT NAMES]" on one line, or a
+    // concept's block: "concept NAME", then its "form", "variant" and
+    // "except" lines.
     void glossary(std::string_view, const std::vector<std::string>& words)
     {
-        if (words.size() < 2)
-            fail("a glossary line is: AVOID PREFERRED [WHAT IT NAMES]");
-        rules_.glossary.push_back({words[0], words[1], joined(words, 2)});
+        const std::string& key = words[0];
+        if (key == "concept") {
+            if (words.size() < 2)
+                fail("a concept begins: concept NAME");
+            concept_open_ = true;
+            blocks_.push_back(rules_.concepts.size());
+            rules_.concepts.push_back({joined(words, 1), {}, {}, line_});
+        } else if (key == "form" || key == "variant" || key == "except") {
+            if (!concept_open_)
+                fail("a \"" + key + "\" line belongs to a concept: begin it with \"concept NAME\"");
+            concept_line(rules_.concepts.back(), words);
+        } else {
+            if (words.size() < 2)
+                fail("a glossary line is: AVOID PREFERRED [WHAT IT NAMES], or a line of a "
+                     "concept (concept NAME, form TEXT, variant VARIANT WRITE [near WORD|WORD...], "
+                     "except LABEL[-LABEL] REASON)");
+            concept_open_ = false;
+            rules_.concepts.push_back({joined(words, 2), {}, {}, line_});
+            variant(words[0], words[1], {});
+        }
+    }
+
+    void concept_line(Concept& concept, const std::vector<std::string>& words)
+    {
+        const std::string& key = words[0];
+        if (key == "form") {
+            if (words.size() < 2 || !concept.form.empty())
+                fail("a concept has one form line: form TEXT");
+            concept.form = joined(words, 1);
+        } else if (key == "variant") {
+            if (!(words.size() == 3 || (words.size() == 5 && words[3] == "near")))
+                fail("a variant line is: variant VARIANT WRITE [near WORD|WORD...]");
+            variant(words[1], words[2], words.size() == 5 ? parts(words[4], "|") : std::vector<std::string>{});
+        } else {
+            long first = 0, last = 0;
+            if (words.size() < 3 || !label_range(words[1], first, last))
+                fail("a concept's exception is: except LABEL[-LABEL] REASON (the reason is required)");
+            concept.exceptions.push_back({first, last, {glossary_rule}, joined(words, 2), line_});
+        }
+    }
+
+    // text parted at each separator; fails on an empty part.
+    std::vector<std::string> parts(const std::string& text, std::string_view separator) const
+    {
+        std::vector<std::string> found;
+        for (std::size_t start = 0;;) {
+            const std::size_t end = std::min(text.find(separator, start), text.size());
+            if (end == start)
+                fail("an empty part in \"" + text + "\": \"" + std::string(separator) +
+                     "\" stands between words, never at an end nor twice in a row");
+            found.push_back(text.substr(start, end - start));
+            if (end == text.size())
+                return found;
+            start = end + separator.size();
+        }
+    }
+
+    void variant(const std::string& avoid, const std::string& preferred, std::vector<std::string> near)
+    {
+        rules_.glossary.push_back({avoid, preferred, rules_.concepts.size() - 1, parts(avoid, "…"),
+                                   std::move(near), line_});
+    }
+
+    // Each concept's block names its form and at least one variant.
+    void check_blocks() const
+    {
+        for (const std::size_t i : blocks_) {
+            const Concept& c = rules_.concepts[i];
+            const bool varied = std::any_of(rules_.glossary.begin(), rules_.glossary.end(),
+                                            [i](const GlossaryEntry& g) { return g.concept == i; });
+            if (c.form.empty() || !varied)
+                fail(c.line, "the concept \"" + c.name +
+                                 "\" needs its form line and at least one variant line");
+        }
+    }
+
+    // "LABEL LABEL REASON": two labels whose texts the similar-texts finder
+    // pairs, recorded as saying different things.
+    void similar(std::string_view, const std::vector<std::string>& words)
+    {
+        long first = 0, second = 0;
+        if (words.size() < 3 || !label_number(words[0], first) || !label_number(words[1], second) ||
+            first == second)
+            fail("a recorded pair is: LABEL LABEL REASON (two labels, and the reason is required)");
+        if (first > second)
+            std::swap(first, second);
+        for (const auto& r : rules_.similar)
+            if (r.first == first && r.second == second)
+                fail("the pair " + std::to_string(first) + " " + std::to_string(second) +
+                     " is recorded on line " + std::to_string(r.line) + " already");
+        rules_.similar.push_back({first, second, joined(words, 2), line_});
     }
 
     void full_width(std::string_view, const std::vector<std::string>& words)
@@ -321,15 +415,20 @@ private:
         return true;
     }
 
+    static bool label_range(const std::string& word, long& first, long& last)
+    {
+        const std::size_t dash = word.find('-');
+        return label_number(word.substr(0, dash), first) &&
+               label_number(dash == std::string::npos ? word : word.substr(dash + 1), last) &&
+               first <= last;
+    }
+
     void exception(std::string_view, const std::vector<std::string>& words)
     {
         if (words.size() < 3)
             fail("an exception is: LABEL[-LABEL] RULE[,RULE...] REASON (the reason is required)");
-        const std::size_t dash = words[0].find('-');
         long first = 0, last = 0;
-        if (!label_number(words[0].substr(0, dash), first) ||
-            !label_number(dash == std::string::npos ? words[0] : words[0].substr(dash + 1), last) ||
-            first > last)
+        if (!label_range(words[0], first, last))
             fail("\"" + words[0] + "\" is no label nor range of labels");
         Exception e{first, last, {}, joined(words, 2), line_};
         for (std::size_t start = 0; start <= words[1].size();) {
@@ -345,6 +444,8 @@ private:
     StyleRules rules_;
     const Section* section_ = nullptr;
     int line_ = 0;
+    bool concept_open_ = false;      // the glossary's last line belongs to a concept's block
+    std::vector<std::size_t> blocks_; // the concepts written as blocks
 };
 
 const Parser::Section* Parser::section_named(std::string_view name)
@@ -364,6 +465,7 @@ const Parser::Section* Parser::section_named(std::string_view name)
         {"quotes", &Parser::quotes, true},
         {"choices", &Parser::choices, true},
         {"exceptions", &Parser::exception, true},
+        {"similar", &Parser::similar, true},
         {"examples", &Parser::example, false},
     };
     const auto found = std::find_if(std::begin(sections), std::end(sections),

@@ -29,10 +29,44 @@ inline const char* const quotation_rule = "quotation";
 inline const char* const stale_exception_rule = "stale-exception";
 inline const char* const utf8_rule = "utf-8"; // a text no rule can read; never excused
 
+// A label that breaks a rule on purpose, with the reason.
+struct Exception {
+    long first, last; // the labels it covers
+    std::set<std::string> rules;
+    std::string reason;
+    int line; // in the rules file
+};
+
+// A concept of the glossary: what it is, the one form the catalogue says it
+// in, and the labels that say it otherwise on purpose.  A word swap is a
+// concept of one variant, named by what it names and without a form.
+struct Concept {
+    std::string name; // may be empty
+    std::string form; // a text in the one form; empty for a word swap
+    std::vector<Exception> exceptions; // each with the glossary rule
+    int line;
+};
+
+// A way of saying a concept that the catalogue does not use.
 struct GlossaryEntry {
-    std::string avoid;     // UTF-8
-    std::string preferred;
-    std::string concept;   // what it names, for the message; may be empty
+    std::string avoid;     // UTF-8, as the rules file writes it
+    std::string preferred; // what to write instead
+    std::size_t concept;   // in StyleRules::concepts
+    // avoid parted at each "…", which stands for any characters of the
+    // same sentence; one piece for a plain variant.
+    std::vector<std::string> pieces;
+    // The variant is the concept only where one of these stands in the
+    // same sentence; empty: anywhere.
+    std::vector<std::string> near;
+    int line;
+};
+
+// Two labels whose texts the similar-texts finder pairs, recorded as
+// saying different things on purpose.
+struct RecordedPair {
+    long first, second; // first < second
+    std::string reason;
+    int line;
 };
 
 // Where a half-width mark is wrong in Japanese text.
@@ -73,16 +107,10 @@ struct RuleExample {
     int line;              // in the rules file
 };
 
-struct Exception {
-    long first, last; // the labels it covers
-    std::set<std::string> rules;
-    std::string reason;
-    int line; // in the rules file
-};
-
 struct StyleRules {
     std::string name; // the file, for messages
-    std::vector<GlossaryEntry> glossary;
+    std::vector<Concept> concepts;
+    std::vector<GlossaryEntry> glossary; // the variants of the concepts
     std::vector<std::u32string> units;    // a number stands one space before these
     std::vector<std::u32string> counters; // ... and directly against these
     std::vector<FullWidthMark> full_width;
@@ -104,6 +132,7 @@ struct StyleRules {
     std::vector<std::u32string> prompt_endings; // a request ends with these before its "。"
     std::u32string choice_marks; // part the values of a prompt's half-width choices
     std::vector<Exception> exceptions;
+    std::vector<RecordedPair> similar; // read by the similar-texts finder only
     std::vector<RuleExample> examples; // set no rule; they show and test the rules
     std::set<std::string> sections_with_rules; // the sections whose lines set a rule
 

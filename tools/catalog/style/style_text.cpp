@@ -11,6 +11,21 @@ bool is_japanese(char32_t c)
            (c >= 0xFF01 && c <= 0xFF9F);
 }
 
+std::size_t prose_start(std::u32string_view text)
+{
+    std::size_t start = 0;
+    if (!text.empty() && text[0] == U':') {
+        start = 1;
+    } else if (!text.empty() && (text[0] == U'[' || text[0] == U'<')) {
+        const std::size_t separator = text.rfind(U" :");
+        if (separator != std::u32string_view::npos)
+            start = separator + 2;
+    }
+    while (start < text.size() && text[start] == U'\n')
+        ++start;
+    return start;
+}
+
 namespace {
 
 bool ends_with(std::u32string_view text, std::u32string_view end)

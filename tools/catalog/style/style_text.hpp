@@ -10,6 +10,11 @@
 
 namespace tnlang::tools::catalog {
 
+// Where the prose of a text begins: a command help text is "SYNOPSIS :TEXT"
+// or ":TEXT", and only TEXT is prose; leading newlines belong to the
+// layout, not to the text.
+std::size_t prose_start(std::u32string_view text);
+
 // Kana, kanji, the CJK marks and the full- and half-width forms.
 bool is_japanese(char32_t c);
 

@@ -8,6 +8,7 @@
 #include "catalog/check/language.hpp"
 #include "catalog/formats/message_source.hpp"
 #include "catalog/io/file.hpp"
+#include "catalog/style/similar_texts.hpp"
 #include "catalog/style/style_check.hpp"
 #include "tnlang/commands/commands.hpp"
 #include "tnlang/commands/embedded_style_rules.hpp"
@@ -142,12 +143,21 @@ int run_lint(const Invocation& invocation, std::ostream& out)
     } else {
         entries = source_entries(file, bytes, language);
     }
-    const auto findings = catalog::lint(entries, rules);
+    const bool similar = invocation.has("--similar");
+    const auto findings =
+        similar ? catalog::similar_findings(entries, rules) : catalog::lint(entries, rules);
     for (const auto& finding : findings)
         out << catalog::format_finding(file, finding) << '\n';
     if (!findings.empty()) {
         out << catalog::counted(static_cast<long long>(findings.size()), "finding") << '\n';
         return exit_failure;
+    }
+    if (similar) {
+        out << "ok: no two of the " << entries.size() << " texts say nearly the same thing";
+        if (!rules.similar.empty())
+            out << ", but for the pairs recorded in " << rules.name;
+        out << '\n';
+        return 0;
     }
     if (rules.empty())
         out << "ok: " << entries.size() << " texts; no style rules were given for the language "
