@@ -39,12 +39,12 @@ void loading_tnlang(benchmark::State& state)
 
 void loading_catopen(benchmark::State& state)
 {
-    const std::string& peer = tnlang::bench::peer_catalogue();
+    const std::string& peer = tnlang::bench::peer_catalog();
     wchar_t buffer[TNLANG_TEXT_BUFFER_UNITS];
     for (auto _ : state) {
-        nl_catd catalogue = catopen(peer.c_str(), 0);
-        benchmark::DoNotOptimize(std::mbstowcs(buffer, catgets(catalogue, 1, 1168, ""), TNLANG_TEXT_BUFFER_UNITS));
-        catclose(catalogue);
+        nl_catd catalog = catopen(peer.c_str(), 0);
+        benchmark::DoNotOptimize(std::mbstowcs(buffer, catgets(catalog, 1, 1168, ""), TNLANG_TEXT_BUFFER_UNITS));
+        catclose(catalog);
     }
 }
 
@@ -78,7 +78,7 @@ double run_host(const char* host, const std::string& argument)
 void loading_processes(benchmark::State& state)
 {
     const std::string& module = tnlang::bench::module_copy();
-    const std::string& peer = tnlang::bench::peer_catalogue();
+    const std::string& peer = tnlang::bench::peer_catalog();
     std::vector<double> ratios, ours, theirs;
     for (auto _ : state) {
         const bool ours_first = ratios.size() % 2 == 0;

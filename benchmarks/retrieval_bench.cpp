@@ -15,16 +15,16 @@ namespace {
 constexpr int label_count = TNLANG_LABEL_COUNT;
 constexpr unsigned short small_size = 16;
 
-nl_catd peer_catalogue()
+nl_catd peer_catalog()
 {
-    static const nl_catd catalogue = catopen(tnlang::bench::peer_catalogue().c_str(), 0);
-    return catalogue;
+    static const nl_catd catalog = catopen(tnlang::bench::peer_catalog().c_str(), 0);
+    return catalog;
 }
 
 // The peer catalogue numbers every label one higher (no message 0).
 const char* peer_text(int label)
 {
-    return catgets(peer_catalogue(), 1, label + 1, "");
+    return catgets(peer_catalog(), 1, label + 1, "");
 }
 
 void finish(benchmark::State& state)

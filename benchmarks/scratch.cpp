@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/peer_catalogue.hpp"
+#include "support/peer_catalog.hpp"
 
 namespace tnlang::bench {
 
@@ -39,16 +39,16 @@ const fs::path& scratch()
 
 } // namespace
 
-const std::string& peer_catalogue()
+const std::string& peer_catalog()
 {
     static const std::string path = [] {
         const std::string shifted = (scratch() / "ja-shifted.msg").string();
-        const std::string catalogue = (scratch() / "ja.cat").string();
+        const std::string catalog = (scratch() / "ja.cat").string();
         if (!testing::write_shifted_source(TNLANG_MESSAGE_SOURCE, shifted))
             give_up("cannot copy the message source " TNLANG_MESSAGE_SOURCE);
-        if (!testing::run_gencat(shifted, catalogue))
+        if (!testing::run_gencat(shifted, catalog))
             give_up("gencat failed on the message source");
-        return catalogue;
+        return catalog;
     }();
     return path;
 }

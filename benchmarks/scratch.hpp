@@ -8,7 +8,7 @@ namespace tnlang::bench {
 
 // glibc's gencat catalogue of the module's message source, every label
 // numbered one higher (gencat has no message 0).
-const std::string& peer_catalogue();
+const std::string& peer_catalog();
 
 // A private copy of the module: the benchmark binary has the module loaded
 // already, and dlopen of that same file would only count a reference.

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalog/check/catalogue_check.hpp"
+#include "catalog/check/catalog_check.hpp"
 #include "catalog/formats/contract.hpp"
 #include "catalog/formats/message_source.hpp"
 #include "fuzz_input.hpp"
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto messages = parse_message_source(source, name, diagnostics);
     const bool read_cleanly = diagnostics.count() == 0;
     static const Contract no_directives;
-    report_problems(check_catalogue(placed_texts(messages), no_directives, Coverage::excerpt), name,
+    report_problems(check_catalog(placed_texts(messages), no_directives, Coverage::excerpt), name,
                     diagnostics);
     diagnostics.finish();
     check(diagnostics.count() == 0 || reports.str().rfind(name + ":", 0) == 0,

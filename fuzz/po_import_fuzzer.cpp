@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalog/check/catalogue_check.hpp"
+#include "catalog/check/catalog_check.hpp"
 #include "catalog/formats/message_source.hpp"
 #include "catalog/formats/po_reader.hpp"
 #include "fuzz_input.hpp"
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Diagnostics diagnostics(reports);
     const auto messages = parse_message_source(out.str(), "imported.msg", diagnostics);
     check(diagnostics.count() == 0, "an imported source reads without a problem");
-    check(check_catalogue(placed_texts(messages), tnlang::cli::compiled_contract()).empty(),
+    check(check_catalog(placed_texts(messages), tnlang::cli::compiled_contract()).empty(),
           "the build accepts an imported source");
     return 0;
 }

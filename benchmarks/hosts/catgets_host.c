@@ -18,16 +18,16 @@ int main(int argc, char **argv)
         fputs("catgets_host: the C.UTF-8 locale is not available\n", stderr);
         return 1;
     }
-    nl_catd catalogue = catopen(argv[1], 0);
-    if (catalogue == (nl_catd)-1) {
+    nl_catd catalog = catopen(argv[1], 0);
+    if (catalog == (nl_catd)-1) {
         perror("catgets_host");
         return 1;
     }
     wchar_t buffer[300];
     /* Message 1168: the module's label 1167 (module_host's text), as the
      * catalogue is built from the message source with every number raised
-     * by one (tests/support/peer_catalogue.hpp; gencat has no message 0). */
-    const size_t length = mbstowcs(buffer, catgets(catalogue, 1, 1168, ""), 300);
-    catclose(catalogue);
+     * by one (tests/support/peer_catalog.hpp; gencat has no message 0). */
+    const size_t length = mbstowcs(buffer, catgets(catalog, 1, 1168, ""), 300);
+    catclose(catalog);
     return length != (size_t)-1 && length != 0 ? 0 : 1;
 }

@@ -29,6 +29,6 @@ int main(int argc, char **argv)
     wchar_t buffer[300];
     /* Label 1167: the same text as message 1168 of catgets_host, whose
      * catalogue is built from the message source with every number raised
-     * by one (tests/support/peer_catalogue.hpp; gencat has no message 0). */
+     * by one (tests/support/peer_catalog.hpp; gencat has no message 0). */
     return table.get_string(buffer, (MessageLabel_t)1167)[0] != L'\0' ? 0 : 1;
 }

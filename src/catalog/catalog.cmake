@@ -1,10 +1,10 @@
 # Compiling a message source into a catalogue.
 #
-# tnlang_catalogue(TARGET SOURCE CONTRACT) makes the object library TARGET
+# tnlang_catalog(TARGET SOURCE CONTRACT) makes the object library TARGET
 # holding TarnText generated from SOURCE; the generator refuses a source
 # that breaks CONTRACT, the host's argument contract, as it binds the texts
 # of TNLANG_LANGUAGE.
-function(tnlang_catalogue target source contract)
+function(tnlang_catalog target source contract)
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/${target}/tarn_text.cpp)
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${target})
   if(TNLANG_MSGGEN)

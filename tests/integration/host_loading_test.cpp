@@ -81,7 +81,7 @@ TEST_F(HostLoading, BoundedEntriesThroughTheTable)
               L"\u30a8\u30e9\u30fc\n");
 }
 
-TEST_F(HostLoading, CountAndCatalogueAreExported)
+TEST_F(HostLoading, CountAndCatalogAreExported)
 {
     auto count = reinterpret_cast<int (*)()>(dlsym(handle, "msg_get_number_of_messages"));
     ASSERT_NE(count, nullptr);

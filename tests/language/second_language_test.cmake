@@ -73,7 +73,7 @@ message(STATUS "the build refuses a PO file as its message source, with the impo
 # ---- the build-time contract check holds for another language -------------
 
 configure_module(${WORK_DIR}/ko_broken.msg)
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${module_build} --target tnlang_catalogue_objects
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${module_build} --target tnlang_catalog_objects
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 if(status EQUAL 0)
   fail("the KO build accepted label 130 without its %d")

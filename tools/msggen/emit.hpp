@@ -12,7 +12,7 @@ namespace tnlang::tools::msggen {
 
 // TarnText in file order; identical texts are stored once.  The file says
 // that it was made from source_name.
-void emit_catalogue(std::ostream& out, const std::vector<catalog::Message>& messages,
+void emit_catalog(std::ostream& out, const std::vector<catalog::Message>& messages,
                     const std::string& source_name);
 
 // The source's labels, each with its line and text, as C++ for tnlang

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/check/catalogue_check.hpp"
+#include "catalog/check/catalog_check.hpp"
 #include "catalog/check/counted.hpp"
 #include "catalog/check/language.hpp"
 #include "catalog/formats/contract.hpp"
@@ -96,7 +96,7 @@ int generate(const std::string& build_code, const std::string& source,
     const auto messages = read_message_source(source, diagnostics);
     check_declared_language(source, code, diagnostics);
     if (diagnostics.count() == 0)
-        report_problems(check_catalogue(placed_texts(messages), contract, Coverage::whole, language),
+        report_problems(check_catalog(placed_texts(messages), contract, Coverage::whole, language),
                         source, diagnostics);
     if (diagnostics.count() != 0) {
         diagnostics.finish();
@@ -104,9 +104,9 @@ int generate(const std::string& build_code, const std::string& source,
                   << " as texts of the language " << code << "; no catalogue written\n";
         return 1;
     }
-    std::ostringstream catalogue;
-    tnlang::tools::msggen::emit_catalogue(catalogue, messages, source);
-    return write(output, catalogue.str(), {source, contract_path});
+    std::ostringstream catalog;
+    tnlang::tools::msggen::emit_catalog(catalog, messages, source);
+    return write(output, catalog.str(), {source, contract_path});
 }
 
 } // namespace

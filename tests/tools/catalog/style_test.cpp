@@ -349,7 +349,7 @@ TEST(StyleCheck, AnExceptionThatExcusesNothingIsReported)
     EXPECT_TRUE(tnlang::tools::catalog::lint({{1000, 1, "異常終了"}}, ja_rules()).empty());
 }
 
-TEST(StyleCheck, TheFixtureFiresEveryRuleOfTheCatalogue)
+TEST(StyleCheck, TheFixtureFiresEveryRuleOfTheCatalog)
 {
     tnlang::tools::catalog::Diagnostics diagnostics;
     const auto messages = tnlang::tools::catalog::read_message_source(TNLANG_STYLE_FIXTURE, diagnostics);
@@ -519,7 +519,7 @@ TEST(SimilarTexts, RaisesOneMessageSaidInTwoWays)
             << c.a << " / " << c.b << ": " << tnlang::tools::catalog::text_distance(c.a, c.b);
 }
 
-TEST(SimilarTexts, TheCatalogueFindsEachPairOnceAndSkipsTheRecorded)
+TEST(SimilarTexts, TheCatalogFindsEachPairOnceAndSkipsTheRecorded)
 {
     const std::vector<Entry> entries = {
         {1454, 2, "最後のセッションはクローズされていません。"},

@@ -29,21 +29,21 @@ int main(int argc, char **argv)
         fputs("usage: tnlang_catgets CATALOGUE FROM TO\n", stderr);
         return 2;
     }
-    nl_catd catalogue = catopen(argv[1], 0);
-    if (catalogue == (nl_catd)-1) {
+    nl_catd catalog = catopen(argv[1], 0);
+    if (catalog == (nl_catd)-1) {
         perror(argv[1]);
         return 1;
     }
     static const char absent[] = "";
     const int last = atoi(argv[3]);
     for (int label = atoi(argv[2]); label <= last; ++label) {
-        const char *text = catgets(catalogue, 1, label, absent);
+        const char *text = catgets(catalog, 1, label, absent);
         if (text == absent)
             continue;
         printf("%d\t", label);
         print_escaped(text);
         putchar('\n');
     }
-    catclose(catalogue);
+    catclose(catalog);
     return 0;
 }

@@ -13,7 +13,7 @@
 #include "catalog/formats/escape.hpp"
 #include "catalog/formats/message_source.hpp"
 #include "catalog/check/text_rules.hpp"
-#include "tnlang/module/catalogue.hpp"
+#include "tnlang/module/catalog.hpp"
 #include "tnlang/commands/import.hpp"
 #include "tnlang/commands/po_export.hpp"
 #include "tnlang/module/compiled_contract.hpp"
@@ -59,14 +59,14 @@ std::map<long, std::string> project_texts()
 // export --format po of a catalogue holding texts.
 std::string exported_po(const std::map<long, std::string>& texts, bool filled)
 {
-    Catalogue catalogue;
+    Catalog catalog;
     for (const auto& [label, text] : texts)
-        catalogue.texts.emplace(label, text);
+        catalog.texts.emplace(label, text);
     std::ostringstream out;
     PoExport what;
     what.filled = filled;
     what.module_path = "/lib/libtnlangJP.so.1";
-    export_po(catalogue, what, out);
+    export_po(catalog, what, out);
     return out.str();
 }
 

@@ -26,7 +26,7 @@
 
 #include "elf_image.hpp"
 #include "tnlang/errors.hpp"
-#include "tnlang/module/catalogue.hpp"
+#include "tnlang/module/catalog.hpp"
 #include "tnlang/module/module_loader.hpp"
 
 namespace {
@@ -72,9 +72,9 @@ TEST_F(ModuleLoading, KeepsWhatItCheckedWhenTheFileChangesAfterwards)
     // Cut to nothing and written over: a module mapped from the file would
     // lose its pages now, and the next read of a text would die of SIGBUS.
     { std::ofstream(module_, std::ios::trunc) << "no module any more"; }
-    const auto catalogue = tnlang::cli::read_catalogue(module);
-    EXPECT_GT(catalogue.texts.size(), 1000u);
-    EXPECT_TRUE(catalogue.text_of(130).has_value());
+    const auto catalog = tnlang::cli::read_catalog(module);
+    EXPECT_GT(catalog.texts.size(), 1000u);
+    EXPECT_TRUE(catalog.text_of(130).has_value());
 }
 
 TEST_F(ModuleLoading, RefusesAModuleThatOthersCouldChange)

@@ -10,7 +10,7 @@ std::string outside_labels()
 
 LabelCoverage::Use LabelCoverage::add(long label, int place)
 {
-    if (!is_catalogue_label(label))
+    if (!is_catalog_label(label))
         return Use::outside;
     return first_places_.emplace(label, place).second ? Use::first : Use::repeated;
 }

@@ -22,7 +22,7 @@ constexpr long label_count = TNLANG_LABEL_COUNT;
 using message::input_bytes;
 using message::max_units;
 
-constexpr bool is_catalogue_label(long label)
+constexpr bool is_catalog_label(long label)
 {
     return label >= first_label && label <= last_label;
 }

@@ -49,7 +49,7 @@ Contract parse_contract(std::string_view text, const std::string& name, Diagnost
             diagnostics.error(name, line_number, "expected a label number and its directives");
             return;
         }
-        if (!is_catalogue_label(label))
+        if (!is_catalog_label(label))
             diagnostics.error(name, line_number, label, outside_labels());
         LabelContract entry;
         for (std::string d; fields >> d;) {

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "catalog/check/catalogue_check.hpp"
+#include "catalog/check/catalog_check.hpp"
 #include "catalog/formats/escape.hpp"
 #include "catalog/check/labels.hpp"
 #include "catalog/check/text_rules.hpp"
 #include "tnlang/commands/commands.hpp"
 #include "tnlang/commands/language.hpp"
-#include "tnlang/module/catalogue.hpp"
+#include "tnlang/module/catalog.hpp"
 #include "tnlang/module/module_loader.hpp"
 #include "tnlang/module/compiled_contract.hpp"
 #include "tnlang/errors.hpp"
@@ -43,43 +43,43 @@ private:
     std::vector<std::pair<long, std::string>> found_;
 };
 
-constexpr long whole_catalogue = first_label - 1; // sorts before every label
+constexpr long whole_catalog = first_label - 1; // sorts before every label
 
-void check_size(const Catalogue& catalogue, Problems& problems)
+void check_size(const Catalog& catalog, Problems& problems)
 {
-    if (catalogue.reported_count != label_count)
-        problems.add(whole_catalogue, "msg_get_number_of_messages gives " +
-                                          std::to_string(catalogue.reported_count) + ", not " +
+    if (catalog.reported_count != label_count)
+        problems.add(whole_catalog, "msg_get_number_of_messages gives " +
+                                          std::to_string(catalog.reported_count) + ", not " +
                                           std::to_string(label_count));
-    if (catalogue.symbol_records && catalogue.reported_count >= 0 &&
-        *catalogue.symbol_records != static_cast<std::size_t>(catalogue.reported_count))
-        problems.add(whole_catalogue, "TarnText holds " + std::to_string(*catalogue.symbol_records) +
+    if (catalog.symbol_records && catalog.reported_count >= 0 &&
+        *catalog.symbol_records != static_cast<std::size_t>(catalog.reported_count))
+        problems.add(whole_catalog, "TarnText holds " + std::to_string(*catalog.symbol_records) +
                                           " records, but msg_get_number_of_messages gives " +
-                                          std::to_string(catalogue.reported_count));
+                                          std::to_string(catalog.reported_count));
 }
 
 // The catalogue check over the records in array order; a record's index is
 // its place.  A text is held to the contract only where the module would
 // deliver it: the first record of a label inside the label space.
-void check_records(const Catalogue& catalogue, tools::catalog::Language language,
+void check_records(const Catalog& catalog, tools::catalog::Language language,
                    Problems& problems, std::vector<std::string>& warnings)
 {
     std::vector<tools::catalog::PlacedText> texts;
-    for (std::size_t index = 0; index < catalogue.records.size(); ++index) {
-        const MessageRecord_t& record = catalogue.records[index];
+    for (std::size_t index = 0; index < catalog.records.size(); ++index) {
+        const MessageRecord_t& record = catalog.records[index];
         texts.push_back({record.label, record.text != nullptr ? record.text : "",
                          static_cast<int>(index)});
     }
     // The label faults first, by record, each record's null text beside its
     // label fault; then the labels never given; then the texts.
     std::multimap<int, std::pair<long, std::string>> by_record;
-    for (std::size_t index = 0; index < catalogue.records.size(); ++index)
-        if (catalogue.records[index].text == nullptr)
+    for (std::size_t index = 0; index < catalog.records.size(); ++index)
+        if (catalog.records[index].text == nullptr)
             by_record.emplace(static_cast<int>(index),
-                              std::pair{catalogue.records[index].label, "the text is a null pointer"});
+                              std::pair{catalog.records[index].label, "the text is a null pointer"});
     std::vector<tools::catalog::Problem> never_given, of_texts;
     std::set<int> undelivered;
-    for (auto& problem : tools::catalog::check_catalogue(texts, compiled_contract(),
+    for (auto& problem : tools::catalog::check_catalog(texts, compiled_contract(),
                                                          tools::catalog::Coverage::whole, language)) {
         const long label = problem.label;
         switch (problem.kind) {
@@ -89,7 +89,7 @@ void check_records(const Catalogue& catalogue, tools::catalog::Language language
         case tools::catalog::ProblemKind::outside_labels:
             undelivered.insert(problem.place);
             by_record.emplace_hint(by_record.lower_bound(problem.place), problem.place,
-                                   std::pair{whole_catalogue, tools::catalog::about_label(label, problem.what)});
+                                   std::pair{whole_catalog, tools::catalog::about_label(label, problem.what)});
             break;
         case tools::catalog::ProblemKind::given_twice:
             undelivered.insert(problem.place);
@@ -113,7 +113,7 @@ void check_records(const Catalogue& catalogue, tools::catalog::Language language
     for (const auto& problem : never_given)
         problems.add_for(problem.label, problem.what);
     for (const auto& problem : of_texts)
-        if (catalogue.records[static_cast<std::size_t>(problem.place)].text != nullptr &&
+        if (catalog.records[static_cast<std::size_t>(problem.place)].text != nullptr &&
             undelivered.count(problem.place) == 0)
             problems.add_for(problem.label, problem.what);
 }
@@ -121,9 +121,9 @@ void check_records(const Catalogue& catalogue, tools::catalog::Language language
 // "; 72 texts are <missing>": how much of the catalogue the module delivers
 // as its marker of an untranslated text.  The texts empty in every
 // language are no translation to make, and count as neither.
-std::string missing_count(const Catalogue& catalogue)
+std::string missing_count(const Catalog& catalog)
 {
-    const auto missing = std::count_if(catalogue.texts.begin(), catalogue.texts.end(),
+    const auto missing = std::count_if(catalog.texts.begin(), catalog.texts.end(),
                                        [](const auto& text) {
                                            return text.second == tools::catalog::missing_text;
                                        });
@@ -139,17 +139,17 @@ int run_check(const Invocation& invocation, std::ostream& out)
 {
     const std::string path = module_path_of(invocation);
     const Module module = open_module(invocation);
-    const Catalogue catalogue = read_catalogue(module);
+    const Catalog catalog = read_catalog(module);
     Problems problems;
     std::vector<std::string> warnings;
-    check_size(catalogue, problems);
-    check_records(catalogue, tools::catalog::language_of_code(language_of_module_or_build(path)),
+    check_size(catalog, problems);
+    check_records(catalog, tools::catalog::language_of_code(language_of_module_or_build(path)),
                   problems, warnings);
     for (const auto& warning : warnings)
         out << warning << '\n';
     if (problems.empty()) {
         out << "ok: " << label_count << " labels, each once, and every text carries the "
-            << "directives that the host passes" << missing_count(catalogue) << '\n';
+            << "directives that the host passes" << missing_count(catalog) << '\n';
         return 0;
     }
     problems.print(out);

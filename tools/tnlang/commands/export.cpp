@@ -5,7 +5,7 @@
 #include "tnlang/commands/commands.hpp"
 #include "tnlang/commands/po_export.hpp"
 #include "tnlang/errors.hpp"
-#include "tnlang/module/catalogue.hpp"
+#include "tnlang/module/catalog.hpp"
 #include "tnlang/module/module_loader.hpp"
 
 #include <sstream>
@@ -14,10 +14,10 @@ namespace tnlang::cli {
 
 namespace {
 
-void write_tsv(const Catalogue& catalogue, std::ostream& out)
+void write_tsv(const Catalog& catalog, std::ostream& out)
 {
     out << "label\ttext\n";
-    for (const auto& [label, text] : catalogue.texts)
+    for (const auto& [label, text] : catalog.texts)
         out << label << '\t' << tools::catalog::escape(text, tools::catalog::Escaping::line) << '\n';
 }
 
@@ -27,22 +27,22 @@ int run_export(const Invocation& invocation, std::ostream& out)
 {
     const std::string module_path = module_path_of(invocation);
     const Module module = open_module(invocation);
-    const Catalogue catalogue = read_catalogue(module);
+    const Catalog catalog = read_catalog(module);
     const std::string format = *invocation.value("--format");
     const auto output = invocation.value("-o");
     std::ostringstream whole;
     std::ostream& to = output ? whole : out;
     if (format == "msg") {
-        tools::catalog::write_message_source(catalogue.texts, to, "exported by tnlang");
+        tools::catalog::write_message_source(catalog.texts, to, "exported by tnlang");
     } else if (format == "tsv") {
-        write_tsv(catalogue, to);
+        write_tsv(catalog, to);
     } else {
         PoExport what;
         what.kind = format == "pot" ? PoExport::Kind::template_file : PoExport::Kind::translation;
         what.filled = invocation.has("--filled");
         what.language = invocation.value("--language"); // in gettext's form, as parsed
         what.module_path = module_path;
-        export_po(catalogue, what, to);
+        export_po(catalog, what, to);
     }
     if (output) {
         try {

@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "catalog/check/catalogue_check.hpp"
+#include "catalog/check/catalog_check.hpp"
 #include "catalog/check/diagnostics.hpp"
 #include "catalog/check/labels.hpp"
 #include "catalog/check/counted.hpp"
@@ -30,7 +30,7 @@ namespace tnlang::cli {
 
 namespace {
 
-using tools::catalog::check_catalogue;
+using tools::catalog::check_catalog;
 using tools::catalog::Coverage;
 using tools::catalog::PlacedText;
 using tools::catalog::Problem;
@@ -174,7 +174,7 @@ private:
             return e.first_line <= problem.line && problem.line <= e.last_line;
         });
         const auto label = holder == file.entries.end() ? std::nullopt : label_named(holder->context);
-        if (label && tools::catalog::is_catalogue_label(*label))
+        if (label && tools::catalog::is_catalog_label(*label))
             diagnostics_.error(path_, problem.line, *label, what);
         else
             diagnostics_.error(path_, problem.line, what);
@@ -204,7 +204,7 @@ private:
             if (taken_[i].label)
                 texts.push_back({*taken_[i].label, taken_[i].checked_text(), place_of(i)});
         std::vector<long> never_given;
-        for (auto& problem : check_catalogue(texts, compiled_contract(), Coverage::whole, language_)) {
+        for (auto& problem : check_catalog(texts, compiled_contract(), Coverage::whole, language_)) {
             if (problem.kind == ProblemKind::never_given)
                 never_given.push_back(problem.label);
             else
@@ -229,7 +229,7 @@ private:
         std::set<long> named;
         for (const auto& entry : obsolete) {
             const auto label = label_number(entry);
-            if (!label || !tools::catalog::is_catalogue_label(*label) || !entry.translation ||
+            if (!label || !tools::catalog::is_catalog_label(*label) || !entry.translation ||
                 entry.translation->empty() || translated_.count(*label) != 0 ||
                 has_empty_source(*label, nullptr) || !named.insert(*label).second)
                 continue;
@@ -253,7 +253,7 @@ private:
             return taken;
         }
         taken.label = label_number(entry);
-        if (!taken.label || !tools::catalog::is_catalogue_label(*taken.label) || entry.plural ||
+        if (!taken.label || !tools::catalog::is_catalog_label(*taken.label) || entry.plural ||
             has_empty_source(*taken.label, &entry))
             return taken;
         const std::string& text = *entry.translation;
@@ -283,7 +283,7 @@ private:
         for (const auto& [label, text] : sources)
             texts.push_back({label, text, 0});
         std::map<long, std::vector<Problem>> by_label;
-        for (auto& problem : check_catalogue(texts, compiled_contract(), Coverage::excerpt, language_))
+        for (auto& problem : check_catalog(texts, compiled_contract(), Coverage::excerpt, language_))
             by_label[problem.label].push_back(std::move(problem));
         for (const auto& [label, text] : sources)
             take_checked(label, text, 0, by_label[label]);

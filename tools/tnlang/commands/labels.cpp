@@ -54,10 +54,10 @@ long parse_label(const std::string& typed)
     return *label;
 }
 
-long label_in(const Catalogue& catalogue, const std::string& typed)
+long label_in(const Catalog& catalog, const std::string& typed)
 {
     const long label = parse_label(typed);
-    if (!catalogue.text_of(label))
+    if (!catalog.text_of(label))
         throw UsageError("no message with label " + typed);
     return label;
 }

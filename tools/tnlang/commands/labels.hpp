@@ -5,7 +5,7 @@
 #include <string>
 
 #include "catalog/check/labels.hpp"
-#include "tnlang/module/catalogue.hpp"
+#include "tnlang/module/catalog.hpp"
 
 namespace tnlang::cli {
 
@@ -17,7 +17,7 @@ long parse_label(const std::string& typed);
 
 // The label typed, which must be one that the catalogue holds.  Throws
 // UsageError otherwise.
-long label_in(const Catalogue& catalogue, const std::string& typed);
+long label_in(const Catalog& catalog, const std::string& typed);
 
 // "FROM" or "FROM-TO", both from 0 to 1514 and FROM not above TO.
 // Throws UsageError otherwise.

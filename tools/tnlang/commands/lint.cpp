@@ -2,7 +2,7 @@
 // language.
 #include <string>
 
-#include "catalog/check/catalogue_check.hpp"
+#include "catalog/check/catalog_check.hpp"
 #include "catalog/check/counted.hpp"
 #include "catalog/check/diagnostics.hpp"
 #include "catalog/check/language.hpp"
@@ -14,7 +14,7 @@
 #include "tnlang/commands/embedded_style_rules.hpp"
 #include "tnlang/commands/language.hpp"
 #include "tnlang/errors.hpp"
-#include "tnlang/module/catalogue.hpp"
+#include "tnlang/module/catalog.hpp"
 #include "tnlang/module/compiled_contract.hpp"
 #include "tnlang/module/module_loader.hpp"
 
@@ -98,7 +98,7 @@ std::vector<catalog::Entry> source_entries(const std::string& path, std::string_
         throw UsageError(path + " cannot be read as a message source");
     }
     catalog::report_problems(
-        catalog::check_catalogue(catalog::placed_texts(messages), compiled_contract(),
+        catalog::check_catalog(catalog::placed_texts(messages), compiled_contract(),
                                  catalog::Coverage::excerpt,
                                  catalog::language_of_code(language.code)),
         path, diagnostics);
@@ -116,10 +116,10 @@ std::vector<catalog::Entry> source_entries(const std::string& path, std::string_
     return entries;
 }
 
-std::vector<catalog::Entry> module_entries(const Catalogue& catalogue)
+std::vector<catalog::Entry> module_entries(const Catalog& catalog)
 {
     std::vector<catalog::Entry> entries;
-    for (const auto& [label, text] : catalogue.texts)
+    for (const auto& [label, text] : catalog.texts)
         entries.push_back({label, 0, std::string(text)});
     return entries;
 }
@@ -139,7 +139,7 @@ int run_lint(const Invocation& invocation, std::ostream& out)
     std::vector<catalog::Entry> entries;
     if (own_texts) {
         const Module module = open_module(invocation);
-        entries = module_entries(read_catalogue(module));
+        entries = module_entries(read_catalog(module));
     } else {
         entries = source_entries(file, bytes, language);
     }

@@ -3,7 +3,7 @@
 #include "tnlang/commands/commands.hpp"
 #include "tnlang/commands/labels.hpp"
 #include "tnlang/errors.hpp"
-#include "tnlang/module/catalogue.hpp"
+#include "tnlang/module/catalog.hpp"
 #include "tnlang/module/module_loader.hpp"
 
 namespace tnlang::cli {
@@ -11,12 +11,12 @@ namespace tnlang::cli {
 int run_list(const Invocation& invocation, std::ostream& out)
 {
     const Module module = open_module(invocation);
-    const Catalogue catalogue = read_catalogue(module);
+    const Catalog catalog = read_catalog(module);
     const auto grep = invocation.value("--grep");
     const LabelRange range =
         invocation.operands.empty() ? LabelRange{} : parse_range(invocation.operands.front());
-    const auto first = catalogue.texts.lower_bound(range.first);
-    const auto last = catalogue.texts.upper_bound(range.last);
+    const auto first = catalog.texts.lower_bound(range.first);
+    const auto last = catalog.texts.upper_bound(range.last);
     bool found = false;
     for (auto entry = first; entry != last; ++entry) {
         const auto& [label, text] = *entry;

@@ -135,13 +135,13 @@ void write_header(std::ostream& out, const std::string& module_path, const std::
 
 } // namespace
 
-void export_po(const Catalogue& catalogue, const PoExport& what, std::ostream& out)
+void export_po(const Catalog& catalog, const PoExport& what, std::ostream& out)
 {
     const auto subjects = tools::catalog::parse_label_subjects(label_subjects_text);
     const bool template_file = what.kind == PoExport::Kind::template_file;
     write_header(out, what.module_path,
                  what.language.value_or(language_of_module_or_build(what.module_path)), template_file);
-    for (const auto& [label, text] : catalogue.texts) {
+    for (const auto& [label, text] : catalog.texts) {
         // Nothing to translate: the text is empty in every language.
         if (text.empty())
             continue;

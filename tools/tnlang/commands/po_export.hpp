@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "tnlang/module/catalogue.hpp"
+#include "tnlang/module/catalog.hpp"
 
 namespace tnlang::cli {
 
@@ -24,7 +24,7 @@ struct PoExport {
 // comments, the text's line in the build's message source when the module
 // holds that text, and c-format where a directive reads an argument.  The
 // labels whose text is empty are left out: they have nothing to translate.
-void export_po(const Catalogue& catalogue, const PoExport& what, std::ostream& out);
+void export_po(const Catalog& catalog, const PoExport& what, std::ostream& out);
 
 } // namespace tnlang::cli
 

@@ -4,7 +4,7 @@
 #include "tnlang/commands/arguments.hpp"
 #include "tnlang/commands/commands.hpp"
 #include "tnlang/commands/labels.hpp"
-#include "tnlang/module/catalogue.hpp"
+#include "tnlang/module/catalog.hpp"
 #include "tnlang/module/module_loader.hpp"
 #include "tnlang/errors.hpp"
 #include "tnlang/commands/expand.hpp"
@@ -33,8 +33,8 @@ void validate_show(const Invocation& invocation)
 int run_show(const Invocation& invocation, std::ostream& out)
 {
     const Module module = open_module(invocation);
-    const Catalogue catalogue = read_catalogue(module);
-    const long label = label_in(catalogue, invocation.operands.front());
+    const Catalog catalog = read_catalog(module);
+    const long label = label_in(catalog, invocation.operands.front());
     wchar_t text[retrieved_units] = {};
     module.table().get_string(text, static_cast<MessageLabel_t>(label));
     // A module that leaves the text unterminated is still read inside the buffer.

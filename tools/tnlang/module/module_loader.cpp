@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "tnlang/module/catalogue.hpp"
+#include "tnlang/module/catalog.hpp"
 #include "tnlang/module/elf_check.hpp"
 #include "tnlang/errors.hpp"
 #include "tnlang/module/module_dir.hpp"
@@ -157,7 +157,7 @@ Module::Module(const std::string& path) : path_(as_file(path)), handle_(nullptr,
     try_in_child(
         [&] {
             load(cannot);
-            const Catalogue catalogue = read_catalogue(*this);
+            const Catalog catalog = read_catalog(*this);
             wchar_t text[TNLANG_TEXT_BUFFER_UNITS];
             for (long label = first_label; label <= last_label; ++label)
                 table_.get_string(text, static_cast<MessageLabel_t>(label));

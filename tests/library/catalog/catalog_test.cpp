@@ -14,7 +14,7 @@
 
 namespace {
 
-std::map<int, std::string> catalogue()
+std::map<int, std::string> catalog()
 {
     std::map<int, std::string> texts;
     for (int i = 0; i < msg_get_number_of_messages(); ++i)
@@ -25,7 +25,7 @@ std::map<int, std::string> catalogue()
 std::set<int> labels_where(bool (*test)(const std::string&))
 {
     std::set<int> found;
-    for (const auto& [label, text] : catalogue())
+    for (const auto& [label, text] : catalog())
         if (test(text))
             found.insert(label);
     return found;
@@ -212,7 +212,7 @@ const FixedRow fixed_rows[] = {
     {1514, "QUESTION: %s Y/N (Y)"},
 };
 
-TEST(Catalogue, HoldsEveryLabelExactlyOnce)
+TEST(Catalog, HoldsEveryLabelExactlyOnce)
 {
     ASSERT_EQ(msg_get_number_of_messages(), 1515);
     std::vector<int> seen(1515, 0);
@@ -225,14 +225,14 @@ TEST(Catalogue, HoldsEveryLabelExactlyOnce)
     EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 1515);
 }
 
-TEST(Catalogue, FixedRowsStandByteForByte)
+TEST(Catalog, FixedRowsStandByteForByte)
 {
-    const auto texts = catalogue();
+    const auto texts = catalog();
     for (const auto& row : fixed_rows)
         EXPECT_EQ(texts.at(row.label), row.text) << "label " << row.label;
 }
 
-TEST(Catalogue, MissingAndEmptyLabelsAreExactlyTheListedOnes)
+TEST(Catalog, MissingAndEmptyLabelsAreExactlyTheListedOnes)
 {
     const std::set<int> missing = join({
         {64, 65, 111, 143, 162}, range(173, 176), {191, 474, 510, 511, 546, 552, 555, 556, 577, 587,
@@ -246,7 +246,7 @@ TEST(Catalogue, MissingAndEmptyLabelsAreExactlyTheListedOnes)
               (std::set<int>{66, 530, 744, 905, 1312, 1398}));
 }
 
-TEST(Catalogue, NewlinesEndExactlyTheListedTexts)
+TEST(Catalog, NewlinesEndExactlyTheListedTexts)
 {
     const std::set<int> ending = join({{43, 74, 102}, range(145, 148), {150, 228, 310, 330, 588, 703,
         712, 723, 725, 751, 752, 992, 1051, 1110, 1126, 1244, 1433, 1501}});
@@ -257,19 +257,19 @@ TEST(Catalogue, NewlinesEndExactlyTheListedTexts)
               (std::set<int>{1494, 1495}));
 }
 
-TEST(Catalogue, OnlyTheLongSynopsisReaches300Bytes)
+TEST(Catalog, OnlyTheLongSynopsisReaches300Bytes)
 {
     EXPECT_EQ(labels_where([](const std::string& t) { return t.size() >= 300; }),
               (std::set<int>{637}));
-    const std::string synopsis = catalogue().at(637);
+    const std::string synopsis = catalog().at(637);
     EXPECT_EQ(synopsis.size(), 363u);
     EXPECT_TRUE(std::all_of(synopsis.begin(), synopsis.end(),
                             [](char c) { return c >= 0x20 && c < 0x7F; }));
 }
 
-TEST(Catalogue, EnglishHelpUsesEnDashesOnly)
+TEST(Catalog, EnglishHelpUsesEnDashesOnly)
 {
-    const std::string help = catalogue().at(503);
+    const std::string help = catalog().at(503);
     std::string rest = help;
     const std::string en_dash = "\xE2\x80\x93";
     std::size_t dashes = 0;
@@ -280,15 +280,15 @@ TEST(Catalogue, EnglishHelpUsesEnDashesOnly)
                             [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
 }
 
-TEST(Catalogue, NoTextStartsWithAByteOrderMark)
+TEST(Catalog, NoTextStartsWithAByteOrderMark)
 {
     EXPECT_TRUE(labels_where([](const std::string& t) { return t.rfind("\xEF\xBB\xBF", 0) == 0; })
                     .empty());
 }
 
-TEST(Catalogue, EveryLabelButTheSynopsisIsDeliveredWhole)
+TEST(Catalog, EveryLabelButTheSynopsisIsDeliveredWhole)
 {
-    for (const auto& [label, text] : catalogue()) {
+    for (const auto& [label, text] : catalog()) {
         std::vector<wchar_t> whole(text.size() + 1);
         st_char_to_wchar(whole.data(), text.c_str(), static_cast<unsigned>(text.size() + 1));
         std::wstring expected(whole.data());

@@ -27,10 +27,10 @@ inline bool write_shifted_source(const std::string& source, const std::string& c
 
 // Compiles source into catalogue with gencat, which reads its source in the
 // locale's encoding.  Returns whether gencat succeeded.
-inline bool run_gencat(const std::string& source, const std::string& catalogue)
+inline bool run_gencat(const std::string& source, const std::string& catalog)
 {
-    std::remove(catalogue.c_str());
-    const std::string command = "LC_ALL=C.UTF-8 gencat '" + catalogue + "' '" + source + "'";
+    std::remove(catalog.c_str());
+    const std::string command = "LC_ALL=C.UTF-8 gencat '" + catalog + "' '" + source + "'";
     return std::system(command.c_str()) == 0;
 }
 

@@ -41,7 +41,7 @@ std::intptr_t unreadable_page()
     return reinterpret_cast<std::intptr_t>(page);
 }
 
-TEST(CatalogueFormatting, NoDirectiveIsLeftAndNoExtraArgumentIsRead)
+TEST(CatalogFormatting, NoDirectiveIsLeftAndNoExtraArgumentIsRead)
 {
     for (int label = 0; label <= 1514; ++label) {
         const std::wstring text = text_of(label);
@@ -89,7 +89,7 @@ std::wstring expected_expansion(const std::wstring& text)
     return expected;
 }
 
-TEST(CatalogueFormatting, OddDirectivesReachTheEngineAsTheyStand)
+TEST(CatalogFormatting, OddDirectivesReachTheEngineAsTheyStand)
 {
     // 141 holds full-width characters only: no directive, no argument.
     EXPECT_EQ(expand(141, arguments_for(L"%d")), text_of(141));
@@ -102,7 +102,7 @@ TEST(CatalogueFormatting, OddDirectivesReachTheEngineAsTheyStand)
     }
 }
 
-TEST(CatalogueFormatting, APercentBeforeJapaneseStillShowsTheSign)
+TEST(CatalogFormatting, APercentBeforeJapaneseStillShowsTheSign)
 {
     // The engine swallows a '%' that stands before a Japanese character, so
     // a text that means a percentage writes the full-width sign before it.

@@ -19,7 +19,7 @@ using tools::catalog::first_label;
 using tools::catalog::label_count;
 using tools::catalog::last_label;
 
-struct Catalogue {
+struct Catalog {
     int reported_count = 0;                  // msg_get_number_of_messages()
     std::optional<std::size_t> symbol_records; // what the TarnText symbol spans, if known
     std::vector<MessageRecord_t> records;    // array order, no further than both bounds
@@ -36,7 +36,7 @@ struct Catalogue {
 };
 
 // Scans TarnText up to the reported count, and never beyond the symbol.
-Catalogue read_catalogue(const Module& module);
+Catalog read_catalog(const Module& module);
 
 } // namespace tnlang::cli
 

@@ -50,7 +50,7 @@ enum class Coverage { whole, excerpt };
 // one given again, each text's problems and warnings, for texts in
 // language), then, for the whole catalogue, each label never given, in
 // label order.  Empty for a sound catalogue.
-std::vector<Problem> check_catalogue(const std::vector<PlacedText>& texts,
+std::vector<Problem> check_catalog(const std::vector<PlacedText>& texts,
                                      const Contract& contract,
                                      Coverage coverage = Coverage::whole,
                                      Language language = Language::japanese);

@@ -9,14 +9,14 @@
 #include <map>
 #include <string>
 
-#include "support/peer_catalogue.hpp"
+#include "support/peer_catalog.hpp"
 #include "tnlangJP.h"
 
 namespace {
 
 const std::string scratch = TNLANG_SCRATCH_DIR;
 
-std::map<int, const char*> catalogue_texts()
+std::map<int, const char*> catalog_texts()
 {
     std::map<int, const char*> texts;
     for (int i = 0; i < msg_get_number_of_messages(); ++i)
@@ -24,12 +24,12 @@ std::map<int, const char*> catalogue_texts()
     return texts;
 }
 
-void expect_catgets_matches(const std::string& catalogue, int offset, int first_label)
+void expect_catgets_matches(const std::string& catalog, int offset, int first_label)
 {
-    nl_catd cat = catopen(catalogue.c_str(), 0);
-    ASSERT_NE(cat, reinterpret_cast<nl_catd>(-1)) << catalogue;
+    nl_catd cat = catopen(catalog.c_str(), 0);
+    ASSERT_NE(cat, reinterpret_cast<nl_catd>(-1)) << catalog;
     const char* const absent = "\x01" "absent";
-    for (const auto& [label, text] : catalogue_texts()) {
+    for (const auto& [label, text] : catalog_texts()) {
         if (label < first_label)
             continue;
         const char* got = catgets(cat, 1, label + offset, absent);
@@ -38,21 +38,21 @@ void expect_catgets_matches(const std::string& catalogue, int offset, int first_
     catclose(cat);
 }
 
-TEST(GencatCatalogue, CatgetsGivesBackEveryText)
+TEST(GencatCatalog, CatgetsGivesBackEveryText)
 {
-    const std::string catalogue = scratch + "/ja.cat";
-    ASSERT_TRUE(tnlang::testing::run_gencat(TNLANG_MESSAGE_SOURCE, catalogue));
-    expect_catgets_matches(catalogue, 0, 1);
+    const std::string catalog = scratch + "/ja.cat";
+    ASSERT_TRUE(tnlang::testing::run_gencat(TNLANG_MESSAGE_SOURCE, catalog));
+    expect_catgets_matches(catalog, 0, 1);
 }
 
-TEST(GencatCatalogue, LabelZeroThroughAShiftedCopy)
+TEST(GencatCatalog, LabelZeroThroughAShiftedCopy)
 {
     // Label 0 needs message number 1: a copy numbers every label one higher.
     const std::string shifted = scratch + "/ja-shifted.msg";
-    const std::string catalogue = scratch + "/ja-shifted.cat";
+    const std::string catalog = scratch + "/ja-shifted.cat";
     ASSERT_TRUE(tnlang::testing::write_shifted_source(TNLANG_MESSAGE_SOURCE, shifted));
-    ASSERT_TRUE(tnlang::testing::run_gencat(shifted, catalogue));
-    expect_catgets_matches(catalogue, 1, 0);
+    ASSERT_TRUE(tnlang::testing::run_gencat(shifted, catalog));
+    expect_catgets_matches(catalog, 1, 0);
 }
 
 } // namespace

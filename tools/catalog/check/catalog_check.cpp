@@ -1,4 +1,4 @@
-#include "catalog/check/catalogue_check.hpp"
+#include "catalog/check/catalog_check.hpp"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 
 namespace tnlang::tools::catalog {
 
-std::vector<Problem> check_catalogue(const std::vector<PlacedText>& texts,
+std::vector<Problem> check_catalog(const std::vector<PlacedText>& texts,
                                      const Contract& contract, Coverage wanted, Language language)
 {
     std::vector<Problem> problems;
@@ -28,7 +28,7 @@ std::vector<Problem> check_catalogue(const std::vector<PlacedText>& texts,
         const Directives found = directives_of(text);
         for (auto& what : text_problems(label, text, found, contract, language))
             problems.push_back({label, place, 0, ProblemKind::text, std::move(what)});
-        if (is_catalogue_label(label) && text != missing_text)
+        if (is_catalog_label(label) && text != missing_text)
             for (auto& what : directive_warnings(text, found, contract.of(label), language))
                 problems.push_back({label, place, 0, ProblemKind::warning, std::move(what)});
     }
