@@ -1,0 +1,235 @@
+#include "tnlang/commands/report_html.hpp"
+
+#include <set>
+
+#include "catalog/io/utf8.hpp"
+#include "message/delivery.hpp"
+#include "tnlang/commands/report_script.hpp"
+#include "tnlang/commands/report_svg.hpp"
+
+namespace tnlang::cli::report {
+
+namespace {
+
+// The UTF-8 of code point c.
+std::string utf8_of(char32_t c)
+{
+    const wchar_t wide = static_cast<wchar_t>(c);
+    return tools::catalog::utf8_from_wide(&wide, 1);
+}
+
+void escape_valid(std::string_view text, std::string& out)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        case '\n':
+        case '\t': out += c; break;
+        default:
+            if (byte < 0x20) {
+                out += utf8_of(0x2400 + byte); // the control's picture
+            } else if (byte == 0x7F) {
+                out += utf8_of(0x2421);
+            } else if (byte == 0xC2 && i + 1 < text.size() &&
+                       static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+                out += "\xEF\xBF\xBD"; // a C1 control
+                i += 2;
+                continue;
+            } else {
+                out += c;
+            }
+        }
+        ++i;
+    }
+}
+
+std::string count_item(const std::string& id, int count, const std::string& words, bool alarm = false)
+{
+    return "<li id=\"count-" + id + "\" data-count=\"" + std::to_string(count) + "\"" +
+           (alarm ? " class=\"refused\"" : "") + ">" + std::to_string(count) + " " + escaped(words) +
+           "</li>\n";
+}
+
+// "N translated messages, M fuzzy translations, K untranslated messages",
+// each as msgfmt words it.
+std::string counted(int n, const char* one, const char* many)
+{
+    return n == 1 ? one : many;
+}
+
+std::string header_counts(const Report& report)
+{
+    std::string out = "<ul class=\"counts\">\n";
+    if (report.source == Source::po) {
+        const Statistics& s = report.statistics;
+        out += count_item("translated", s.translated, counted(s.translated, "translated message", "translated messages"));
+        out += count_item("fuzzy", s.fuzzy, counted(s.fuzzy, "fuzzy translation", "fuzzy translations"));
+        out += count_item("untranslated", s.untranslated,
+                          counted(s.untranslated, "untranslated message", "untranslated messages"));
+        const int none = report.count(State::no_entry);
+        out += count_item("no-entry", none, none == 1 ? "label with no entry" : "labels with no entry");
+    } else {
+        out += count_item("present", report.count(State::present), "texts present");
+        out += count_item("missing", report.count(State::missing), "<missing>");
+        out += count_item("empty", report.count(State::empty), "empty in every language");
+        out += count_item("fixed", report.fixed_rows(), "rows whose text is fixed");
+    }
+    const int refused = report.refused_rows() + static_cast<int>(report.file_refusals.size());
+    if (refused != 0 || report.source == Source::po)
+        out += count_item("refused", refused,
+                          report.source == Source::po ? "refused by import" : "refused by the module's build",
+                          refused != 0);
+    return out + "</ul>\n";
+}
+
+std::string facts(const Report& report)
+{
+    std::string out = "<dl class=\"facts\">\n";
+    const auto fact = [&out](const char* term, const std::string& value) {
+        out += std::string("<dt>") + term + "</dt><dd>" + escaped(value) + "</dd>\n";
+    };
+    if (!report.file.empty())
+        fact("File", report.file);
+    fact("Module", report.module);
+    fact("Language", report.language);
+    fact("Date", report.date);
+    fact("Style rules", report.rules.empty() ? "none for this language" : report.rules);
+    return out + "</dl>\n";
+}
+
+std::string option(const std::string& value, const std::string& shown)
+{
+    return "<option value=\"" + escaped(value) + "\">" + escaped(shown) + "</option>";
+}
+
+std::string filters(const Report& report)
+{
+    std::set<State> states;
+    std::set<std::string> rules;
+    for (const auto& row : report.rows) {
+        states.insert(row.state);
+        for (const auto& finding : row.findings)
+            rules.insert(finding.rule);
+    }
+    std::string out = "<form id=\"filters\" class=\"filters\" hidden>\n<label>State <select name=\"state\">" +
+                      option("", "any");
+    for (const State state : states)
+        out += option(state_name(state), state_name(state));
+    out += "</select></label>\n<label>Rule <select name=\"rule\">" + option("", "any");
+    for (const auto& rule : rules)
+        out += option(rule, rule);
+    out += "</select></label>\n<label>Labels <select name=\"range\">" + option("", "all");
+    for (std::size_t i = 0; i < report.subjects.size(); ++i)
+        out += option(std::to_string(i), std::to_string(report.subjects[i].labels.first) + "–" +
+                                             std::to_string(report.subjects[i].labels.last));
+    out += "</select></label>\n<label>Text <input name=\"q\" type=\"search\"></label>\n</form>\n"
+           "<p id=\"shown\" aria-live=\"polite\"></p>\n";
+    return out;
+}
+
+std::string meter(std::size_t value, std::size_t bound, const char* unit)
+{
+    const std::string said = std::to_string(value) + " of " + std::to_string(bound) + " " + unit;
+    return "<meter min=\"0\" max=\"" + std::to_string(bound) + "\" high=\"" + std::to_string(bound * 9 / 10) +
+           "\" value=\"" + std::to_string(std::min(value, bound)) + "\" title=\"" + said + "\">" + said +
+           "</meter>" + std::to_string(value);
+}
+
+std::string row_html(const Report& report, const Row& row)
+{
+    const bool po = report.source == Source::po;
+    std::string rules;
+    for (const auto& finding : row.findings)
+        rules += (rules.empty() ? "" : " ") + finding.rule;
+    const char* state = state_name(row.state);
+    std::string out = "<tr id=\"label-" + std::to_string(row.label) + "\" class=\"" + state +
+                      (row.refusals.empty() ? "" : " refused") + "\" data-state=\"" + state +
+                      "\" data-range=\"" + std::to_string(row.range) + "\" data-rules=\"" + escaped(rules) + "\">";
+    out += "<td class=\"label\"><a href=\"#label-" + std::to_string(row.label) + "\">" +
+           std::to_string(row.label) + "</a></td>";
+    out += "<td>" + escaped(report.subjects[row.range].subject.substr(0, report.subjects[row.range].subject.find_first_of(":,("))) + "</td>";
+    if (po) {
+        out += "<td class=\"text\">" + escaped(row.japanese);
+        if (row.previous)
+            out += "<div class=\"previous\">previous source: <del>" + escaped(*row.previous) + "</del></div>";
+        out += "</td>";
+    }
+    out += "<td class=\"text\">" + (row.text ? escaped(*row.text) : std::string()) + "</td>";
+    out += "<td class=\"state\">" + std::string(state) + (row.fixed ? "<br>fixed" : "") + "</td>";
+    out += "<td>" + escaped(row.arguments) + "</td>";
+    out += "<td class=\"preview\">";
+    if (row.preview)
+        out += escaped(*row.preview);
+    else if (row.directives_differ)
+        out += "<span class=\"note\">not previewed: its directives differ</span>";
+    out += "</td><td>";
+    if (row.text) {
+        out += meter(row.stored_bytes, message::input_bytes, "bytes stored");
+        out += meter(row.delivered_units, message::max_units, "units delivered");
+    }
+    out += "</td><td>";
+    if (!row.findings.empty() || !row.refusals.empty()) {
+        out += "<ul class=\"findings\">";
+        for (const auto& refusal : row.refusals)
+            out += "<li class=\"refusal\">refused: " + escaped(refusal) + "</li>";
+        for (const auto& finding : row.findings)
+            out += "<li><b>" + escaped(finding.rule) + "</b>: " + escaped(finding.advice) + "</li>";
+        out += "</ul>";
+    }
+    return out + "</td></tr>\n";
+}
+
+} // namespace
+
+std::string escaped(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t bad = tools::catalog::first_invalid_utf8(text);
+        escape_valid(text.substr(0, bad), out);
+        if (bad == std::string_view::npos)
+            break;
+        out += "\xEF\xBF\xBD";
+        text.remove_prefix(bad + 1);
+    }
+    return out;
+}
+
+std::string page(const Report& report)
+{
+    const bool po = report.source == Source::po;
+    const std::string title = "tnlang report: " + (report.file.empty() ? report.module : report.file);
+    std::string out = "<!DOCTYPE html>\n<html lang=\"" + escaped(report.language.substr(0, report.language.find('_'))) +
+                      "\">\n<head>\n<meta charset=\"utf-8\">\n"
+                      "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+                      escaped(content_security_policy()) +
+                      "\">\n<meta name=\"viewport\" content=\"width=device-width\">\n<title>" + escaped(title) +
+                      "</title>\n<style>" + std::string(page_style) + "</style>\n</head>\n<body>\n<header>\n<h1>" +
+                      escaped(title) + "</h1>\n" + facts(report) + header_counts(report);
+    if (!report.file_refusals.empty()) {
+        out += "<ul class=\"findings\">";
+        for (const auto& refusal : report.file_refusals)
+            out += "<li class=\"refusal\">refused: " + escaped(refusal) + "</li>";
+        out += "</ul>\n";
+    }
+    out += "</header>\n<figure>\n" + coverage_picture(report) + "</figure>\n";
+    if (const std::string findings = findings_picture(report); !findings.empty())
+        out += "<figure>\n" + findings + "</figure>\n";
+    out += filters(report);
+    out += "<table id=\"rows\">\n<thead><tr><th>Label</th><th>Range</th>";
+    out += po ? "<th>Japanese</th><th>Translation</th>" : "<th>Text</th>";
+    out += "<th>State</th><th>Arguments</th><th>Preview</th><th>Size</th><th>Findings</th></tr></thead>\n<tbody>\n";
+    for (const auto& row : report.rows)
+        out += row_html(report, row);
+    out += "</tbody>\n</table>\n<script>" + std::string(filter_script) + "</script>\n</body>\n</html>\n";
+    return out;
+}
+
+} // namespace tnlang::cli::report
