@@ -133,12 +133,17 @@ std::string filters(const Report& report)
     return out;
 }
 
-std::string meter(std::size_t value, std::size_t bound, const char* unit)
+// A small bar of value against bound, in steps of a twentieth (the style
+// sheet's w0 to w20: the policy allows no style attribute), with the
+// numbers as text.  Lighter than <meter>, which costs the page thousands
+// of shadow trees.
+std::string bar(std::size_t value, std::size_t bound, const char* unit)
 {
-    const std::string said = std::to_string(value) + " of " + std::to_string(bound) + " " + unit;
-    return "<meter min=\"0\" max=\"" + std::to_string(bound) + "\" high=\"" + std::to_string(bound * 9 / 10) +
-           "\" value=\"" + std::to_string(std::min(value, bound)) + "\" title=\"" + said + "\">" + said +
-           "</meter>" + std::to_string(value);
+    const std::size_t step = std::min<std::size_t>(20, (value * 20 + bound - 1) / bound);
+    const std::string said = std::to_string(value) + "/" + std::to_string(bound) + " " + unit;
+    return "<span class=\"bar\"><i class=\"w" + std::to_string(step) +
+           (value * 10 >= bound * 9 ? " high" : "") + "\"></i></span><span class=\"size\">" + said +
+           "</span>";
 }
 
 std::string row_html(const Report& report, const Row& row)
@@ -170,8 +175,8 @@ std::string row_html(const Report& report, const Row& row)
         out += "<span class=\"note\">not previewed: its directives differ</span>";
     out += "</td><td>";
     if (row.text) {
-        out += meter(row.stored_bytes, message::input_bytes, "bytes stored");
-        out += meter(row.delivered_units, message::max_units, "units delivered");
+        out += bar(row.stored_bytes, message::input_bytes, "bytes");
+        out += bar(row.delivered_units, message::max_units, "units");
     }
     out += "</td><td>";
     if (!row.findings.empty() || !row.refusals.empty()) {

@@ -27,7 +27,11 @@ tr:target { outline: 3px solid #36c; }
 ul.findings { margin: 0; padding-left: 1.1em; }
 ul.findings b { font-family: monospace; }
 .refusal { color: #a00; }
-meter { width: 5em; display: block; }
+.bar { display: block; width: 6em; height: 4px; background: #ddd; margin-top: 0.3em; }
+.bar i { display: block; height: 100%; background: #3a7d44; }
+.bar i.high { background: #c0392b; }
+.size { font-size: 0.8em; white-space: nowrap; }
+.w0 { width: 0%; } .w1 { width: 5%; } .w2 { width: 10%; } .w3 { width: 15%; } .w4 { width: 20%; } .w5 { width: 25%; } .w6 { width: 30%; } .w7 { width: 35%; } .w8 { width: 40%; } .w9 { width: 45%; } .w10 { width: 50%; } .w11 { width: 55%; } .w12 { width: 60%; } .w13 { width: 65%; } .w14 { width: 70%; } .w15 { width: 75%; } .w16 { width: 80%; } .w17 { width: 85%; } .w18 { width: 90%; } .w19 { width: 95%; } .w20 { width: 100%; }
 .note { color: #555; font-style: italic; }
 )css";
 
