@@ -142,8 +142,8 @@ const CommandTable& command_table()
              nullptr, run_lint},
             {"report",
              {{{{"--language"}, {"-o"}},
-               {{{"FILE.po|FILE.msg", WordKind::file}, "PO file or message source", true}}}},
-             "One static HTML page to review the texts or a translation",
+               {{{"FILE.po|FILE.msg", WordKind::file, "@(po|msg)"}, "PO file or message source", true}}}},
+             "One HTML page to review the texts or a PO file",
              "One static HTML page (UTF-8, no request to anything outside itself) to review the "
              "module's texts, the message source FILE.msg or the PO file FILE.po: its header gives "
              "the module, the language, the date (SOURCE_DATE_EPOCH where it is set) and the counts "
