@@ -242,6 +242,7 @@ def run_checks(driver, tnlang, work, fixtures, message_source, screenshot):
     previous = driver.find_element(By.CSS_SELECTOR, "#label-739 .previous").text
     check(FUZZY[739] in previous, f"ko.po: the fuzzy entry 739 does not show its previous source: {previous!r}")
     if screenshot:
+        driver.set_window_size(1400, 1300)
         driver.save_screenshot(screenshot)
     url = open_page(driver, page, "#state=fuzzy")
     check(visible_labels(driver) == sorted(FUZZY), f"#state=fuzzy shows {visible_labels(driver)}")

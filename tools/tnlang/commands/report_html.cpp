@@ -224,9 +224,10 @@ std::string page(const Report& report)
             out += "<li class=\"refusal\">refused: " + escaped(refusal) + "</li>";
         out += "</ul>\n";
     }
-    out += "</header>\n<figure>\n" + coverage_picture(report) + "</figure>\n";
+    out += "</header>\n<div class=\"pictures\">\n<figure>\n<figcaption>Coverage by label range</figcaption>\n" + coverage_picture(report) + "</figure>\n";
     if (const std::string findings = findings_picture(report); !findings.empty())
-        out += "<figure>\n" + findings + "</figure>\n";
+        out += "<figure>\n<figcaption>Findings by rule</figcaption>\n" + findings + "</figure>\n";
+    out += "</div>\n";
     out += filters(report);
     out += "<table id=\"rows\">\n<thead><tr><th>Label</th><th>Range</th>";
     out += po ? "<th>Japanese</th><th>Translation</th>" : "<th>Text</th>";

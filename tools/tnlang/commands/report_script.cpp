@@ -13,7 +13,9 @@ dl.facts dt { font-weight: bold; }
 ul.counts { list-style: none; padding: 0; display: flex; flex-wrap: wrap; gap: 0.5em 1.5em; }
 ul.counts .refused { color: #a00; font-weight: bold; }
 figure { margin: 1em 0; }
-svg text { font-size: 11px; font-family: sans-serif; }
+figcaption { font-weight: bold; margin-bottom: 0.3em; }
+svg text { font-size: 10px; font-family: sans-serif; }
+.pictures { display: flex; flex-wrap: wrap; gap: 0 2em; }
 form.filters { display: flex; flex-wrap: wrap; gap: 0.5em 1em; margin: 1em 0; }
 table { border-collapse: collapse; width: 100%; }
 th, td { border: 1px solid #ccc; padding: 0.2em 0.4em; vertical-align: top; text-align: left; }

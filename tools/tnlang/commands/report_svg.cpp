@@ -10,9 +10,9 @@ namespace tnlang::cli::report {
 
 namespace {
 
-constexpr int label_width = 330; // the text before each bar
-constexpr int bar_width = 300;
-constexpr int line_height = 16;
+constexpr int label_width = 250; // the text before each bar
+constexpr int bar_width = 240;
+constexpr int line_height = 14;
 
 // The parts of a range's bar.
 enum Part { done, fuzzy, open, part_count };
@@ -106,7 +106,16 @@ std::string coverage_picture(const Report& report)
                std::to_string(y + 12) + "\">" + std::to_string(counts[i][done]) + "/" +
                std::to_string(totals[i]) + "</text></g>\n";
     }
-    return svg + "</svg>\n";
+    // The key, below the bars.
+    int x = 0;
+    const int y = static_cast<int>(report.subjects.size()) * line_height + 8;
+    for (int part = 0; part < part_count; ++part) {
+        svg += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+               "\" width=\"10\" height=\"10\" fill=\"" + part_colours[part] + "\"/><text x=\"" +
+               std::to_string(x + 14) + "\" y=\"" + std::to_string(y + 9) + "\">" + part_names[part] + "</text>";
+        x += 40 + 6 * static_cast<int>(std::string(part_names[part]).size());
+    }
+    return svg + "\n</svg>\n";
 }
 
 std::string findings_picture(const Report& report)
