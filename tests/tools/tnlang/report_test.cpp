@@ -140,6 +140,19 @@ TEST(Report, PoFileRefusedForItsTextsStillGetsItsPage)
     EXPECT_NE(run.page.find("data-count=\"1506\">1506 labels with no entry"), std::string::npos);
 }
 
+// Import names its first 50 problems; the page counts them all.
+TEST(Report, CountsEveryRefusal)
+{
+    std::string entries = header;
+    for (int label = 200; label < 260; ++label)
+        entries += "msgctxt \"" + std::to_string(label) + "\"\nmsgid \"x\"\nmsgstr \"%d %d %d %d\"\n\n";
+    const TemporaryFile po("report_many.po", entries);
+    const Page run = report_of(po.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.page.find("<li id=\"count-refused\" data-count=\"60\""), std::string::npos);
+    EXPECT_NE(row_of(run.page, 200).find("refused: "), std::string::npos);
+}
+
 TEST(Report, PreviewsTheTextAsTheEngineExpandsIt)
 {
     const TemporaryFile po("report_preview.po",

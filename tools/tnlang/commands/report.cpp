@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "catalog/check/catalogue_check.hpp"
+#include "catalog/check/counted.hpp"
 #include "catalog/check/diagnostics.hpp"
 #include "catalog/check/language.hpp"
 #include "catalog/formats/message_source.hpp"
@@ -87,10 +88,10 @@ std::optional<std::string> header_language(const catalog::PoFile& file)
             continue;
         std::istringstream lines(*entry.translation);
         for (std::string line; std::getline(lines, line);)
-            if (line.rfind("Language:", 0) == 0)
-                return catalog::normal_gettext_code(line.substr(line.find_first_not_of(' ', 9) == std::string::npos
-                                                                    ? line.size()
-                                                                    : line.find_first_not_of(' ', 9)));
+            if (line.rfind("Language:", 0) == 0) {
+                const std::size_t start = line.find_first_not_of(' ', 9);
+                return catalog::normal_gettext_code(start == std::string::npos ? "" : line.substr(start));
+            }
     }
     return std::nullopt;
 }
@@ -103,9 +104,11 @@ void take_import_refusals(const std::string& path, const std::string& said, Revi
     const std::string prefix = path + ":";
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind(prefix, 0) != 0) {
-            if (line.rfind("and ", 0) == 0)
-                reviewed.file_refusals.push_back(line);
-            continue; // the summary and the statistics
+            // Import names only its first problems, then how many it found.
+            const std::string summary = "tnlang: " + prefix + " ";
+            if (line.rfind(summary, 0) == 0)
+                reviewed.problems = std::atoi(line.c_str() + summary.size());
+            continue; // "and N more", the statistics
         }
         std::string what = line.substr(prefix.size());
         what = what.substr(what.find(": ") == std::string::npos ? 0 : what.find(": ") + 2);
@@ -244,8 +247,8 @@ int run_report(const Invocation& invocation, std::ostream& out)
     }
     if (report.refused()) {
         std::cerr << "tnlang: " << (reviewed.file.empty() ? module_path : reviewed.file) << ": "
-                  << (report.refused_rows() + report.file_refusals.size())
-                  << " refused, shown on the page\n";
+                  << catalog::counted(report.refusals(), "problem")
+                  << " that import or the module's build would refuse, shown on the page\n";
         return exit_failure;
     }
     return 0;

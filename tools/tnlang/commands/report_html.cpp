@@ -80,7 +80,7 @@ std::string header_counts(const Report& report)
         out += count_item("empty", report.count(State::empty), "empty in every language");
         out += count_item("fixed", report.fixed_rows(), "rows whose text is fixed");
     }
-    const int refused = report.refused_rows() + static_cast<int>(report.file_refusals.size());
+    const int refused = report.refusals();
     if (refused != 0 || report.source == Source::po)
         out += count_item("refused", refused,
                           report.source == Source::po ? "refused by import" : "refused by the module's build",

@@ -111,6 +111,11 @@ int Report::refused_rows() const
     return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return !r.refusals.empty(); }));
 }
 
+int Report::refusals() const
+{
+    return std::max(problems, refused_rows() + static_cast<int>(file_refusals.size()));
+}
+
 int Report::fixed_rows() const
 {
     return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.fixed; }));
@@ -127,6 +132,7 @@ Report build_report(const Module& module, const std::string& module_name, const 
     report.rules = rules.empty() ? "" : rules.name;
     report.statistics = reviewed.statistics;
     report.file_refusals = reviewed.file_refusals;
+    report.problems = reviewed.problems;
     report.subjects = catalog::parse_label_subjects(label_subjects_text);
     const catalog::Language language = catalog::language_of_code(reviewed.language);
     const Catalogue catalogue = read_catalogue(module);

@@ -64,14 +64,17 @@ struct Report {
     std::string rules;    // the style rules held to; empty for none
     Statistics statistics;           // of a PO file
     std::vector<std::string> file_refusals; // a PO file's refusals that name no label
+    int problems = 0; // import's count, of which it names the first
     std::vector<tools::catalog::LabelSubject> subjects;
     std::vector<Row> rows; // every label, in order
 
     int count(State state) const;
     int refused_rows() const;
+    // The refusals in all: import's count where it gave one.
+    int refusals() const;
     int fixed_rows() const;
     // Whether import (or the module's build) would refuse the texts.
-    bool refused() const { return refused_rows() != 0 || !file_refusals.empty(); }
+    bool refused() const { return refusals() != 0; }
 };
 
 // The texts that the page reviews: a PO file's entries, or a message
@@ -85,6 +88,7 @@ struct Reviewed {
     std::map<long, std::string> texts;          // a message source's
     std::map<long, std::vector<std::string>> refusals; // by label, in the checker's words
     std::vector<std::string> file_refusals;
+    int problems = 0; // all that import found, of which it names the first
 };
 
 // The rows of every label: the module's texts and engine, the reviewed
