@@ -28,6 +28,7 @@ try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
+    from selenium.webdriver.support.ui import Select
 except ImportError:
     skip("python3-selenium is not installed")
 
@@ -157,10 +158,17 @@ def open_page(driver, page, fragment=""):
     return url
 
 
+class Labels(list):
+    """Labels that print as a short list."""
+
+    def __repr__(self):
+        return repr(list(self)) if len(self) <= 20 else f"{len(self)} labels from {self[0]} to {self[-1]}"
+
+
 def visible_labels(driver):
-    return driver.execute_script(
+    return Labels(driver.execute_script(
         "return Array.from(document.querySelectorAll('#rows tbody tr'))"
-        ".filter(r => !r.hidden).map(r => Number(r.id.slice(6)));")
+        ".filter(r => !r.hidden).map(r => Number(r.id.slice(6)));"))
 
 
 def rows_where(driver, selector):
@@ -245,10 +253,20 @@ def run_checks(driver, tnlang, work, fixtures, message_source, screenshot):
         driver.set_window_size(1400, 1300)
         driver.save_screenshot(screenshot)
     url = open_page(driver, page, "#state=fuzzy")
-    check(visible_labels(driver) == sorted(FUZZY), f"#state=fuzzy shows {visible_labels(driver)}")
+    check(visible_labels(driver) == sorted(FUZZY), f"#state=fuzzy shows {visible_labels(driver)!r}")
     check(driver.find_element(By.NAME, "state").get_attribute("value") == "fuzzy",
           "#state=fuzzy is not shown in the state filter")
     check_quiet(driver, url, "ko.po#state=fuzzy")
+    open_page(driver, page, "#range=112-130")
+    check(visible_labels(driver) == list(range(112, 131)), f"#range=112-130 shows {visible_labels(driver)!r}")
+    open_page(driver, page, "#q=" + "모두 건너뛰기")
+    check(visible_labels(driver) == [746], f"the text filter shows {visible_labels(driver)!r}")
+    # A filter chosen on the page goes into the address.
+    open_page(driver, page)
+    Select(driver.find_element(By.NAME, "state")).select_by_value("fuzzy")
+    hash_now = driver.execute_script("return location.hash;")
+    check(hash_now == "#state=fuzzy", f"choosing fuzzy leaves the address at {hash_now!r}")
+    check(visible_labels(driver) == sorted(FUZZY), f"choosing fuzzy shows {visible_labels(driver)!r}")
 
     # A planted <script> stays text.
     page = report(tnlang, korean_po(tnlang, work, planted=True), os.path.join(work, "planted.html"))
@@ -265,7 +283,7 @@ def run_checks(driver, tnlang, work, fixtures, message_source, screenshot):
     with_rule = rows_where(driver, '[data-rules~="quotation"]')
     check(with_rule, "style_violations.msg: no row has a quotation finding")
     open_page(driver, page, "#rule=quotation")
-    check(visible_labels(driver) == with_rule, f"#rule=quotation shows {visible_labels(driver)}, not {with_rule}")
+    check(visible_labels(driver) == with_rule, f"#rule=quotation shows {visible_labels(driver)!r}, not {with_rule}")
     finding_rows = driver.execute_script(
         "return Array.from(document.querySelectorAll('#rows tbody tr'))"
         ".filter(r => Array.from(r.querySelectorAll('ul.findings b')).some(b => b.textContent === 'quotation'))"

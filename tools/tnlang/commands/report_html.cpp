@@ -103,6 +103,12 @@ std::string facts(const Report& report)
     return out + "</dl>\n";
 }
 
+// A range as the address names it: "112-130".
+std::string range_name(const tools::catalog::LabelSubject& subject)
+{
+    return std::to_string(subject.labels.first) + "-" + std::to_string(subject.labels.last);
+}
+
 std::string option(const std::string& value, const std::string& shown)
 {
     return "<option value=\"" + escaped(value) + "\">" + escaped(shown) + "</option>";
@@ -125,9 +131,9 @@ std::string filters(const Report& report)
     for (const auto& rule : rules)
         out += option(rule, rule);
     out += "</select></label>\n<label>Labels <select name=\"range\">" + option("", "all");
-    for (std::size_t i = 0; i < report.subjects.size(); ++i)
-        out += option(std::to_string(i), std::to_string(report.subjects[i].labels.first) + "–" +
-                                             std::to_string(report.subjects[i].labels.last));
+    for (const auto& subject : report.subjects)
+        out += option(range_name(subject), std::to_string(subject.labels.first) + "–" +
+                                               std::to_string(subject.labels.last));
     out += "</select></label>\n<label>Text <input name=\"q\" type=\"search\"></label>\n</form>\n"
            "<p id=\"shown\" aria-live=\"polite\"></p>\n";
     return out;
@@ -155,7 +161,7 @@ std::string row_html(const Report& report, const Row& row)
     const char* state = state_name(row.state);
     std::string out = "<tr id=\"label-" + std::to_string(row.label) + "\" class=\"" + state +
                       (row.refusals.empty() ? "" : " refused") + "\" data-state=\"" + state +
-                      "\" data-range=\"" + std::to_string(row.range) + "\" data-rules=\"" + escaped(rules) + "\">";
+                      "\" data-range=\"" + range_name(report.subjects[row.range]) + "\" data-rules=\"" + escaped(rules) + "\">";
     out += "<td class=\"label\"><a href=\"#label-" + std::to_string(row.label) + "\">" +
            std::to_string(row.label) + "</a></td>";
     out += "<td>" + escaped(report.subjects[row.range].subject.substr(0, report.subjects[row.range].subject.find_first_of(":,("))) + "</td>";

@@ -88,6 +88,7 @@ const std::string_view filter_script = R"js(
     apply(filter);
   }
   form.addEventListener("input", fromForm);
+  form.addEventListener("change", fromForm);
   form.addEventListener("submit", function (event) { event.preventDefault(); });
   window.addEventListener("hashchange", fromAddress);
   fromAddress();
