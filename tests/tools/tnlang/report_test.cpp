@@ -140,6 +140,25 @@ TEST(Report, PoFileRefusedForItsTextsStillGetsItsPage)
     EXPECT_NE(run.page.find("data-count=\"1506\">1506 labels with no entry"), std::string::npos);
 }
 
+TEST(Report, MessageSourceTheBuildRefusesStillGetsItsPage)
+{
+    const TemporaryFile source("report_refused.msg", "$quote \"\n$set 1\n"
+                                                     "130 \"トラック%sは短すぎます。\"\n"
+                                                     "132 \"<missing>\"\n"
+                                                     "2 \"コマンド\"\n");
+    const Page run = report_of(source.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.page.find("<li id=\"count-present\" data-count=\"2\""), std::string::npos);
+    EXPECT_NE(run.page.find("<li id=\"count-refused\" data-count=\"1\""), std::string::npos);
+    const std::string refused = row_of(run.page, 130);
+    EXPECT_NE(refused.find("refused: "), std::string::npos) << refused;
+    EXPECT_NE(refused.find("not previewed: its directives differ"), std::string::npos) << refused;
+    EXPECT_NE(row_of(run.page, 132).find("data-state=\"missing\""), std::string::npos);
+    // Readable without the script: no row starts hidden, only the filters.
+    EXPECT_EQ(run.page.find("<tr id=\"label-0\" hidden"), std::string::npos);
+    EXPECT_NE(run.page.find("<form id=\"filters\" class=\"filters\" hidden>"), std::string::npos);
+}
+
 // Import names its first 50 problems; the page counts them all.
 TEST(Report, CountsEveryRefusal)
 {
