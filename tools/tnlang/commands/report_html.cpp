@@ -56,9 +56,8 @@ std::string count_item(const std::string& id, int count, const std::string& word
            "</li>\n";
 }
 
-// "N translated messages, M fuzzy translations, K untranslated messages",
-// each as msgfmt words it.
-std::string counted(int n, const char* one, const char* many)
+// A count's noun as msgfmt --statistics words it.
+std::string msgfmt_words(int n, const char* one, const char* many)
 {
     return n == 1 ? one : many;
 }
@@ -68,10 +67,10 @@ std::string header_counts(const Report& report)
     std::string out = "<ul class=\"counts\">\n";
     if (report.source == Source::po) {
         const Statistics& s = report.statistics;
-        out += count_item("translated", s.translated, counted(s.translated, "translated message", "translated messages"));
-        out += count_item("fuzzy", s.fuzzy, counted(s.fuzzy, "fuzzy translation", "fuzzy translations"));
+        out += count_item("translated", s.translated, msgfmt_words(s.translated, "translated message", "translated messages"));
+        out += count_item("fuzzy", s.fuzzy, msgfmt_words(s.fuzzy, "fuzzy translation", "fuzzy translations"));
         out += count_item("untranslated", s.untranslated,
-                          counted(s.untranslated, "untranslated message", "untranslated messages"));
+                          msgfmt_words(s.untranslated, "untranslated message", "untranslated messages"));
         const int none = report.count(State::no_entry);
         out += count_item("no-entry", none, none == 1 ? "label with no entry" : "labels with no entry");
     } else {
@@ -164,7 +163,7 @@ std::string row_html(const Report& report, const Row& row)
                       "\" data-range=\"" + range_name(report.subjects[row.range]) + "\" data-rules=\"" + escaped(rules) + "\">";
     out += "<td class=\"label\"><a href=\"#label-" + std::to_string(row.label) + "\">" +
            std::to_string(row.label) + "</a></td>";
-    out += "<td>" + escaped(report.subjects[row.range].subject.substr(0, report.subjects[row.range].subject.find_first_of(":,("))) + "</td>";
+    out += "<td>" + escaped(short_subject(report.subjects[row.range].subject)) + "</td>";
     if (po) {
         out += "<td class=\"text\">" + escaped(row.japanese);
         if (row.previous)

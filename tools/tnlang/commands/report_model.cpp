@@ -101,6 +101,18 @@ const char* state_name(State state)
     return "";
 }
 
+std::string short_subject(const std::string& subject)
+{
+    std::string head = subject.substr(0, subject.find_first_of(":,("));
+    while (!head.empty() && head.back() == ' ')
+        head.pop_back();
+    if (head.size() > 40) {
+        std::size_t cut = head.rfind(' ', 40);
+        head = head.substr(0, cut == std::string::npos ? 40 : cut) + "…";
+    }
+    return head;
+}
+
 int Report::count(State state) const
 {
     return static_cast<int>(std::count_if(rows.begin(), rows.end(), [state](const Row& r) { return r.state == state; }));

@@ -24,6 +24,10 @@ enum class State { translated, fuzzy, untranslated, no_entry, present, missing, 
 // As the page and its filter name it: "translated", "no-entry" ...
 const char* state_name(State state);
 
+// The head of a range's subject, to stand beside its bar and in its rows:
+// up to its first colon, comma or bracket, and at most about 40 bytes.
+std::string short_subject(const std::string& subject);
+
 struct RowFinding {
     std::string rule;
     std::string advice; // what is wrong, and the preferred form

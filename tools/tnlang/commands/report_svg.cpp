@@ -38,20 +38,6 @@ std::string number(double value)
     return text;
 }
 
-// The head of a subject, to stand beside its bar: up to its first colon,
-// comma or bracket, and at most about 40 bytes.
-std::string short_subject(const std::string& subject)
-{
-    std::string head = subject.substr(0, subject.find_first_of(":,("));
-    while (!head.empty() && head.back() == ' ')
-        head.pop_back();
-    if (head.size() > 40) {
-        std::size_t cut = head.rfind(' ', 40);
-        head = head.substr(0, cut == std::string::npos ? 40 : cut) + "…";
-    }
-    return head;
-}
-
 std::string svg_open(const std::string& id, int height, const std::string& title, const std::string& desc)
 {
     const int width = label_width + bar_width + 60;
