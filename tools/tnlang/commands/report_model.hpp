@@ -22,11 +22,11 @@ namespace tnlang::cli::report {
 enum class State { translated, fuzzy, untranslated, no_entry, present, missing, empty };
 
 // As the page and its filter name it: "translated", "no-entry" ...
-const char* state_name(State state);
+const char *state_name(State state);
 
 // The head of a range's subject, to stand beside its bar and in its rows:
 // up to its first colon, comma or bracket, and at most about 40 bytes.
-std::string short_subject(const std::string& subject);
+std::string short_subject(const std::string &subject);
 
 struct RowFinding {
     std::string rule;
@@ -35,13 +35,13 @@ struct RowFinding {
 
 struct Row {
     long label = 0;
-    std::size_t range = 0;         // its range among the report's subjects
-    std::string japanese;          // the module's text of the label
-    std::optional<std::string> text; // the text under review, where there is one
+    std::size_t range = 0;               // its range among the report's subjects
+    std::string japanese;                // the module's text of the label
+    std::optional<std::string> text;     // the text under review, where there is one
     std::optional<std::string> previous; // a fuzzy entry's former source text ("#| msgid")
     State state = State::present;
-    bool fixed = false;            // the host relies on its exact text
-    std::string arguments;         // the directives the host passes: "%s %d", "" for none
+    bool fixed = false;                 // the host relies on its exact text
+    std::string arguments;              // the directives the host passes: "%s %d", "" for none
     std::optional<std::string> preview; // the reviewed text as the module's engine expands it
     bool directives_differ = false;     // and so not previewed
     std::size_t stored_bytes = 0;
@@ -61,14 +61,14 @@ enum class Source { module, message_source, po };
 
 struct Report {
     Source source = Source::module;
-    std::string module;   // the module file, as named
-    std::string file;     // the reviewed file; empty for the module's own texts
-    std::string language; // gettext's code of the reviewed texts
-    std::string date;     // "2027-01-05 06:00 UTC"
-    std::string rules;    // the style rules held to; empty for none
-    Statistics statistics;           // of a PO file
+    std::string module;                     // the module file, as named
+    std::string file;                       // the reviewed file; empty for the module's own texts
+    std::string language;                   // gettext's code of the reviewed texts
+    std::string date;                       // "2027-01-05 06:00 UTC"
+    std::string rules;                      // the style rules held to; empty for none
+    Statistics statistics;                  // of a PO file
     std::vector<std::string> file_refusals; // a PO file's refusals that name no label
-    int problems = 0; // import's count, of which it names the first
+    int problems = 0;                       // import's count, of which it names the first
     std::vector<tools::catalog::LabelSubject> subjects;
     std::vector<Row> rows; // every label, in order
 
@@ -87,9 +87,9 @@ struct Reviewed {
     Source source = Source::module;
     std::string file;
     std::string language;
-    std::map<long, const tools::catalog::PoEntry*> entries; // a PO file's, by label
+    std::map<long, const tools::catalog::PoEntry *> entries; // a PO file's, by label
     Statistics statistics;
-    std::map<long, std::string> texts;          // a message source's
+    std::map<long, std::string> texts;                 // a message source's
     std::map<long, std::vector<std::string>> refusals; // by label, in the checker's words
     std::vector<std::string> file_refusals;
     int problems = 0; // all that import found, of which it names the first
@@ -97,8 +97,8 @@ struct Reviewed {
 
 // The rows of every label: the module's texts and engine, the reviewed
 // texts, each held to the contract and to rules.
-Report build_report(const Module& module, const std::string& module_name, const Reviewed& reviewed,
-                    const tools::catalog::StyleRules& rules);
+Report build_report(const Module &module, const std::string &module_name, const Reviewed &reviewed,
+                    const tools::catalog::StyleRules &rules);
 
 } // namespace tnlang::cli::report
 

@@ -33,7 +33,10 @@ ul.findings b { font-family: monospace; }
 .bar i { display: block; height: 100%; background: #3a7d44; }
 .bar i.high { background: #c0392b; }
 .size { font-size: 0.8em; white-space: nowrap; }
-.w0 { width: 0%; } .w1 { width: 5%; } .w2 { width: 10%; } .w3 { width: 15%; } .w4 { width: 20%; } .w5 { width: 25%; } .w6 { width: 30%; } .w7 { width: 35%; } .w8 { width: 40%; } .w9 { width: 45%; } .w10 { width: 50%; } .w11 { width: 55%; } .w12 { width: 60%; } .w13 { width: 65%; } .w14 { width: 70%; } .w15 { width: 75%; } .w16 { width: 80%; } .w17 { width: 85%; } .w18 { width: 90%; } .w19 { width: 95%; } .w20 { width: 100%; }
+.w0 { width: 0%; } .w1 { width: 5%; } .w2 { width: 10%; } .w3 { width: 15%; } .w4 { width: 20%; } .w5 { width: 25%; }
+.w6 { width: 30%; } .w7 { width: 35%; } .w8 { width: 40%; } .w9 { width: 45%; } .w10 { width: 50%; } .w11 { width: 55%; }
+.w12 { width: 60%; } .w13 { width: 65%; } .w14 { width: 70%; } .w15 { width: 75%; } .w16 { width: 80%; } .w17 { width: 85%; }
+.w18 { width: 90%; } .w19 { width: 95%; } .w20 { width: 100%; }
 .note { color: #555; font-style: italic; }
 )css";
 
@@ -84,7 +87,8 @@ const std::string_view filter_script = R"js(
       const value = form.elements[key].value;
       if (value) { filter[key] = value; parts.push(key + "=" + encodeURIComponent(value)); }
     }
-    history.replaceState(null, "", parts.length ? "#" + parts.join("&") : location.pathname + location.search);
+    const address = parts.length ? "#" + parts.join("&") : location.pathname + location.search;
+    history.replaceState(null, "", address);
     apply(filter);
   }
   form.addEventListener("input", fromForm);
