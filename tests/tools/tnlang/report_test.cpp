@@ -21,8 +21,8 @@ using namespace tnlang::cli;
 TEST(Report, ShowsEveryTextAsTheCharactersItHolds)
 {
     const struct {
-        const char *text;
-        const char *shown;
+        const char* text;
+        const char* shown;
     } cases[] = {
         {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
         {"&lt;", "&amp;lt;"},
@@ -34,13 +34,13 @@ TEST(Report, ShowsEveryTextAsTheCharactersItHolds)
         {"\xff<\xe3\x81", "\xef\xbf\xbd&lt;\xef\xbf\xbd\xef\xbf\xbd"}, // not UTF-8
         {"トラック%d", "トラック%d"},
     };
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(report::escaped(c.text), c.shown) << c.text;
     EXPECT_EQ(report::escaped(std::string("a\0b", 3)), "a\xe2\x90\x80"
                                                        "b");
 }
 
-std::string hex(const std::string &bytes)
+std::string hex(const std::string& bytes)
 {
     std::string out;
     char digits[3];
@@ -55,7 +55,7 @@ TEST(Report, HashesAsSha256)
 {
     const struct {
         std::string bytes;
-        const char *digest;
+        const char* digest;
     } cases[] = {
         {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
         {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
@@ -64,7 +64,7 @@ TEST(Report, HashesAsSha256)
          "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
         {std::string(1000, 'a'), "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3"},
     };
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(hex(report::sha256(c.bytes)), c.digest) << c.bytes.size();
     EXPECT_EQ(report::hash_source("abc"), "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='");
 }
@@ -72,12 +72,12 @@ TEST(Report, HashesAsSha256)
 // A file in the test's working directory, removed at the end.
 class TemporaryFile {
 public:
-    TemporaryFile(const std::string &name, const std::string &bytes) : path_(name)
+    TemporaryFile(const std::string& name, const std::string& bytes) : path_(name)
     {
         std::ofstream(path_, std::ios::binary) << bytes;
     }
     ~TemporaryFile() { std::remove(path_.c_str()); }
-    const std::string &path() const { return path_; }
+    const std::string& path() const { return path_; }
 
 private:
     std::string path_;
@@ -88,9 +88,9 @@ struct Page {
     std::string page;
 };
 
-Page report_of(const std::string &path)
+Page report_of(const std::string& path)
 {
-    const char *argv[] = {"tnlang", "report", path.c_str()};
+    const char* argv[] = {"tnlang", "report", path.c_str()};
     const Invocation invocation = parse_command_line(command_table(), 3, argv);
     std::ostringstream page;
     const int status = invocation.command->run(invocation, page);
@@ -98,7 +98,7 @@ Page report_of(const std::string &path)
 }
 
 // The row of label, from its <tr> to its </tr>.
-std::string row_of(const std::string &page, long label)
+std::string row_of(const std::string& page, long label)
 {
     const std::size_t start = page.find("<tr id=\"label-" + std::to_string(label) + "\"");
     if (start == std::string::npos)
@@ -106,7 +106,7 @@ std::string row_of(const std::string &page, long label)
     return page.substr(start, page.find("</tr>", start) - start);
 }
 
-const char *const header = "msgid \"\"\n"
+const char* const header = "msgid \"\"\n"
                            "msgstr \"\"\n"
                            "\"Language: ko\\n\"\n"
                            "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
@@ -183,10 +183,10 @@ TEST(Report, PreviewsTheTextAsTheEngineExpandsIt)
                                                                       "msgstr \"%d배속 %d%% %d회\"\n");
     const Page run = report_of(po.path());
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(row_of(run.page, 1262).find("<td class=\"preview\">ABC\n(42 &lt;= 값 &lt;= 42)</td>"),
+    EXPECT_NE(row_of(run.page, 1262).find("<td class=\"preview\" lang=\"ko\">ABC\n(42 &lt;= 값 &lt;= 42)</td>"),
               std::string::npos)
         << row_of(run.page, 1262);
-    EXPECT_NE(row_of(run.page, 898).find("<td class=\"preview\">42배속 42% 42회</td>"), std::string::npos)
+    EXPECT_NE(row_of(run.page, 898).find("<td class=\"preview\" lang=\"ko\">42배속 42% 42회</td>"), std::string::npos)
         << row_of(run.page, 898);
 }
 

@@ -36,8 +36,8 @@ using report::Source;
 std::string report_date()
 {
     std::time_t now = std::time(nullptr);
-    if (const char *epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-        char *end = nullptr;
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+        char* end = nullptr;
         const long long seconds = std::strtoll(epoch, &end, 10);
         if (end != epoch && *end == '\0')
             now = static_cast<std::time_t>(seconds);
@@ -49,24 +49,24 @@ std::string report_date()
     return text;
 }
 
-bool ends_with(const std::string &text, const std::string &end)
+bool ends_with(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-std::string read_input(const std::string &path)
+std::string read_input(const std::string& path)
 {
     try {
         return catalog::read_file(path);
-    } catch (const catalog::FileError &e) {
+    } catch (const catalog::FileError& e) {
         throw UsageError(e.what());
     }
 }
 
 // The label a msgctxt names as the export writes it.
-std::optional<long> label_of(const catalog::PoEntry &entry)
+std::optional<long> label_of(const catalog::PoEntry& entry)
 {
-    const auto &context = entry.context;
+    const auto& context = entry.context;
     if (!context || context->empty() || context->size() > 4 ||
         context->find_first_not_of("0123456789") != std::string::npos ||
         (context->size() > 1 && context->front() == '0'))
@@ -75,15 +75,15 @@ std::optional<long> label_of(const catalog::PoEntry &entry)
     return catalog::is_catalogue_label(label) ? std::optional<long>(label) : std::nullopt;
 }
 
-bool is_header(const catalog::PoEntry &entry)
+bool is_header(const catalog::PoEntry& entry)
 {
     return !entry.context && entry.id.empty() && entry.translation;
 }
 
 // The header's Language, as gettext writes it, if it names one.
-std::optional<std::string> header_language(const catalog::PoFile &file)
+std::optional<std::string> header_language(const catalog::PoFile& file)
 {
-    for (const auto &entry : file.entries) {
+    for (const auto& entry : file.entries) {
         if (!is_header(entry))
             continue;
         std::istringstream lines(*entry.translation);
@@ -98,7 +98,7 @@ std::optional<std::string> header_language(const catalog::PoFile &file)
 
 // Import's refusals, each on its label's row, in import's own words; the
 // rest for the page's header.
-void take_import_refusals(const std::string &path, const std::string &said, Reviewed &reviewed)
+void take_import_refusals(const std::string& path, const std::string& said, Reviewed& reviewed)
 {
     std::istringstream lines(said);
     const std::string prefix = path + ":";
@@ -134,8 +134,8 @@ void take_import_refusals(const std::string &path, const std::string &said, Revi
 
 // A PO file's entries, or nothing after import has refused a file it cannot
 // read as PO, in its own words.
-std::optional<Reviewed> reviewed_po(const std::string &path, const catalog::PoFile &file,
-                                    const std::optional<std::string> &language)
+std::optional<Reviewed> reviewed_po(const std::string& path, const catalog::PoFile& file,
+                                    const std::optional<std::string>& language)
 {
     Reviewed reviewed;
     reviewed.source = Source::po;
@@ -146,7 +146,7 @@ std::optional<Reviewed> reviewed_po(const std::string &path, const catalog::PoFi
         return std::nullopt;
     }
     reviewed.language = language.value_or(header_language(file).value_or(build_language()));
-    for (const auto &entry : file.entries) {
+    for (const auto& entry : file.entries) {
         if (is_header(entry) && !entry.broken)
             continue;
         // As msgfmt --statistics counts them.
@@ -166,8 +166,8 @@ std::optional<Reviewed> reviewed_po(const std::string &path, const catalog::PoFi
     return reviewed;
 }
 
-Reviewed reviewed_source(const std::string &path, const std::string &bytes,
-                         const std::optional<std::string> &language, const std::string &module_path)
+Reviewed reviewed_source(const std::string& path, const std::string& bytes,
+                         const std::optional<std::string>& language, const std::string& module_path)
 {
     Reviewed reviewed;
     reviewed.source = Source::message_source;
@@ -185,9 +185,9 @@ Reviewed reviewed_source(const std::string &path, const std::string &bytes,
         reviewed.language = *catalog::normal_gettext_code(declared->code);
     else
         reviewed.language = language_of_module_or_build(module_path);
-    for (const auto &message : messages)
+    for (const auto& message : messages)
         reviewed.texts.emplace(message.label, message.text);
-    for (const auto &problem :
+    for (const auto& problem :
          catalog::check_catalogue(catalog::placed_texts(messages), compiled_contract(),
                                   catalog::Coverage::excerpt, catalog::language_of_code(reviewed.language)))
         if (problem.kind != catalog::ProblemKind::warning) {
@@ -201,7 +201,7 @@ Reviewed reviewed_source(const std::string &path, const std::string &bytes,
 
 // The style rules of the texts' language: those compiled in for the
 // build's language, none for another.
-catalog::StyleRules rules_for(const std::string &language)
+catalog::StyleRules rules_for(const std::string& language)
 {
     if (catalog::language_of_code(language) != catalog::language_of_code(build_language()))
         return {};
@@ -210,7 +210,7 @@ catalog::StyleRules rules_for(const std::string &language)
 
 } // namespace
 
-int run_report(const Invocation &invocation, std::ostream &out)
+int run_report(const Invocation& invocation, std::ostream& out)
 {
     const std::optional<std::string> language = invocation.value("--language");
     const std::string module_path = module_path_of(invocation);
@@ -219,7 +219,7 @@ int run_report(const Invocation &invocation, std::ostream &out)
     if (invocation.operands.empty()) {
         reviewed.language = language.value_or(language_of_module_or_build(module_path));
     } else {
-        const std::string &path = invocation.operands.front();
+        const std::string& path = invocation.operands.front();
         const std::string bytes = read_input(path);
         if (ends_with(path, ".po")) {
             po = catalog::read_po(bytes);
@@ -240,7 +240,7 @@ int run_report(const Invocation &invocation, std::ostream &out)
     if (const auto output = invocation.value("-o")) {
         try {
             catalog::replace_file(*output, html);
-        } catch (const catalog::FileError &e) {
+        } catch (const catalog::FileError& e) {
             throw Failure(e.what());
         }
     } else {

@@ -1,5 +1,6 @@
 #include "tnlang/commands/report_html.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include "catalog/io/utf8.hpp"
@@ -18,7 +19,7 @@ std::string utf8_of(char32_t c)
     return tools::catalog::utf8_from_wide(&wide, 1);
 }
 
-void escape_valid(std::string_view text, std::string &out)
+void escape_valid(std::string_view text, std::string& out)
 {
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
@@ -49,7 +50,7 @@ void escape_valid(std::string_view text, std::string &out)
     }
 }
 
-std::string count_item(const std::string &id, int count, const std::string &words, bool alarm = false)
+std::string count_item(const std::string& id, int count, const std::string& words, bool alarm = false)
 {
     return "<li id=\"count-" + id + "\" data-count=\"" + std::to_string(count) + "\"" +
            (alarm ? " class=\"refused\"" : "") + ">" + std::to_string(count) + " " + escaped(words) +
@@ -57,13 +58,13 @@ std::string count_item(const std::string &id, int count, const std::string &word
 }
 
 // A count's noun as msgfmt --statistics words it.
-std::string msgfmt_words(int n, const char *one, const char *many) { return n == 1 ? one : many; }
+std::string msgfmt_words(int n, const char* one, const char* many) { return n == 1 ? one : many; }
 
-std::string header_counts(const Report &report)
+std::string header_counts(const Report& report)
 {
     std::string out = "<ul class=\"counts\">\n";
     if (report.source == Source::po) {
-        const Statistics &s = report.statistics;
+        const Statistics& s = report.statistics;
         out += count_item("translated", s.translated,
                           msgfmt_words(s.translated, "translated message", "translated messages"));
         out += count_item("fuzzy", s.fuzzy, msgfmt_words(s.fuzzy, "fuzzy translation", "fuzzy translations"));
@@ -85,10 +86,10 @@ std::string header_counts(const Report &report)
     return out + "</ul>\n";
 }
 
-std::string facts(const Report &report)
+std::string facts(const Report& report)
 {
     std::string out = "<dl class=\"facts\">\n";
-    const auto fact = [&out](const char *term, const std::string &value) {
+    const auto fact = [&out](const char* term, const std::string& value) {
         out += std::string("<dt>") + term + "</dt><dd>" + escaped(value) + "</dd>\n";
     };
     if (!report.file.empty())
@@ -100,24 +101,31 @@ std::string facts(const Report &report)
     return out + "</dl>\n";
 }
 
+// A gettext code as HTML's lang writes it: "pt-BR" for pt_BR.
+std::string html_language(std::string code)
+{
+    std::replace(code.begin(), code.end(), '_', '-');
+    return escaped(code);
+}
+
 // A range as the address names it: "112-130".
-std::string range_name(const tools::catalog::LabelSubject &subject)
+std::string range_name(const tools::catalog::LabelSubject& subject)
 {
     return std::to_string(subject.labels.first) + "-" + std::to_string(subject.labels.last);
 }
 
-std::string option(const std::string &value, const std::string &shown)
+std::string option(const std::string& value, const std::string& shown)
 {
     return "<option value=\"" + escaped(value) + "\">" + escaped(shown) + "</option>";
 }
 
-std::string filters(const Report &report)
+std::string filters(const Report& report)
 {
     std::set<State> states;
     std::set<std::string> rules;
-    for (const auto &row : report.rows) {
+    for (const auto& row : report.rows) {
         states.insert(row.state);
-        for (const auto &finding : row.findings)
+        for (const auto& finding : row.findings)
             rules.insert(finding.rule);
     }
     std::string out = "<form id=\"filters\" class=\"filters\" hidden>\n<label>State <select name=\"state\">" +
@@ -125,10 +133,10 @@ std::string filters(const Report &report)
     for (const State state : states)
         out += option(state_name(state), state_name(state));
     out += "</select></label>\n<label>Rule <select name=\"rule\">" + option("", "any");
-    for (const auto &rule : rules)
+    for (const auto& rule : rules)
         out += option(rule, rule);
     out += "</select></label>\n<label>Labels <select name=\"range\">" + option("", "all");
-    for (const auto &subject : report.subjects)
+    for (const auto& subject : report.subjects)
         out += option(range_name(subject),
                       std::to_string(subject.labels.first) + "–" + std::to_string(subject.labels.last));
     out += "</select></label>\n<label>Text <input name=\"q\" type=\"search\"></label>\n</form>\n"
@@ -140,7 +148,7 @@ std::string filters(const Report &report)
 // sheet's w0 to w20: the policy allows no style attribute), with the
 // numbers as text.  Lighter than <meter>, which costs the page thousands
 // of shadow trees.
-std::string bar(std::size_t value, std::size_t bound, const char *unit)
+std::string bar(std::size_t value, std::size_t bound, const char* unit)
 {
     const std::size_t step = std::min<std::size_t>(20, (value * 20 + bound - 1) / bound);
     const std::string said = std::to_string(value) + "/" + std::to_string(bound) + " " + unit;
@@ -149,13 +157,13 @@ std::string bar(std::size_t value, std::size_t bound, const char *unit)
            "</span>";
 }
 
-std::string row_html(const Report &report, const Row &row)
+std::string row_html(const Report& report, const Row& row)
 {
     const bool po = report.source == Source::po;
     std::string rules;
-    for (const auto &finding : row.findings)
+    for (const auto& finding : row.findings)
         rules += (rules.empty() ? "" : " ") + finding.rule;
-    const char *state = state_name(row.state);
+    const char* state = state_name(row.state);
     std::string out = "<tr id=\"label-" + std::to_string(row.label) + "\" class=\"" + state +
                       (row.refusals.empty() ? "" : " refused") + "\" data-state=\"" + state +
                       "\" data-range=\"" + range_name(report.subjects[row.range]) + "\" data-rules=\"" +
@@ -164,15 +172,16 @@ std::string row_html(const Report &report, const Row &row)
            std::to_string(row.label) + "</a></td>";
     out += "<td>" + escaped(short_subject(report.subjects[row.range].subject)) + "</td>";
     if (po) {
-        out += "<td class=\"text\">" + escaped(row.japanese);
+        out += "<td class=\"text\" lang=\"ja\">" + escaped(row.japanese);
         if (row.previous)
             out += "<div class=\"previous\">previous source: <del>" + escaped(*row.previous) + "</del></div>";
         out += "</td>";
     }
-    out += "<td class=\"text\">" + (row.text ? escaped(*row.text) : std::string()) + "</td>";
+    const std::string lang = " lang=\"" + html_language(report.language) + "\"";
+    out += "<td class=\"text\"" + lang + ">" + (row.text ? escaped(*row.text) : std::string()) + "</td>";
     out += "<td class=\"state\">" + std::string(state) + (row.fixed ? "<br>fixed" : "") + "</td>";
     out += "<td>" + escaped(row.arguments) + "</td>";
-    out += "<td class=\"preview\">";
+    out += "<td class=\"preview\"" + lang + ">";
     if (row.preview)
         out += escaped(*row.preview);
     else if (row.directives_differ)
@@ -185,9 +194,9 @@ std::string row_html(const Report &report, const Row &row)
     out += "</td><td>";
     if (!row.findings.empty() || !row.refusals.empty()) {
         out += "<ul class=\"findings\">";
-        for (const auto &refusal : row.refusals)
+        for (const auto& refusal : row.refusals)
             out += "<li class=\"refusal\">refused: " + escaped(refusal) + "</li>";
-        for (const auto &finding : row.findings)
+        for (const auto& finding : row.findings)
             out += "<li><b>" + escaped(finding.rule) + "</b>: " + escaped(finding.advice) + "</li>";
         out += "</ul>";
     }
@@ -211,21 +220,20 @@ std::string escaped(std::string_view text)
     return out;
 }
 
-std::string page(const Report &report)
+std::string page(const Report& report)
 {
     const bool po = report.source == Source::po;
     const std::string title = "tnlang report: " + (report.file.empty() ? report.module : report.file);
-    std::string out =
-        "<!DOCTYPE html>\n<html lang=\"" + escaped(report.language.substr(0, report.language.find('_'))) +
-        "\">\n<head>\n<meta charset=\"utf-8\">\n"
-        "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
-        escaped(content_security_policy()) +
-        "\">\n<meta name=\"viewport\" content=\"width=device-width\">\n<title>" + escaped(title) +
-        "</title>\n<style>" + std::string(page_style) + "</style>\n</head>\n<body>\n<header>\n<h1>" +
-        escaped(title) + "</h1>\n" + facts(report) + header_counts(report);
+    std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                      "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+                      escaped(content_security_policy()) +
+                      "\">\n<meta name=\"viewport\" content=\"width=device-width\">\n<title>" +
+                      escaped(title) + "</title>\n<style>" + std::string(page_style) +
+                      "</style>\n</head>\n<body>\n<header>\n<h1>" + escaped(title) + "</h1>\n" +
+                      facts(report) + header_counts(report);
     if (!report.file_refusals.empty()) {
         out += "<ul class=\"findings\">";
-        for (const auto &refusal : report.file_refusals)
+        for (const auto& refusal : report.file_refusals)
             out += "<li class=\"refusal\">refused: " + escaped(refusal) + "</li>";
         out += "</ul>\n";
     }
@@ -240,7 +248,7 @@ std::string page(const Report &report)
     out += po ? "<th>Japanese</th><th>Translation</th>" : "<th>Text</th>";
     out += "<th>State</th><th>Arguments</th><th>Preview</th><th>Size</th><th>Findings</th></tr></"
            "thead>\n<tbody>\n";
-    for (const auto &row : report.rows)
+    for (const auto& row : report.rows)
         out += row_html(report, row);
     out += "</tbody>\n</table>\n<script>" + std::string(filter_script) + "</script>\n</body>\n</html>\n";
     return out;

@@ -16,7 +16,7 @@ namespace tnlang::cli::report {
 std::string escaped(std::string_view text);
 
 // The whole page, UTF-8.
-std::string page(const Report &report);
+std::string page(const Report& report);
 
 } // namespace tnlang::cli::report
 

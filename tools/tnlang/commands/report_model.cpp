@@ -56,7 +56,7 @@ std::string sample_of(format::Conversion conversion)
 
 // text expanded by the module's _tswprintf with sample arguments, or
 // nothing where it takes more arguments than tnlang passes.
-std::optional<std::string> expanded(const Module &module, long label, const std::string &text)
+std::optional<std::string> expanded(const Module& module, long label, const std::string& text)
 {
     const auto wide = catalog::wide_from_utf8(text);
     if (!wide)
@@ -65,7 +65,7 @@ std::optional<std::string> expanded(const Module &module, long label, const std:
     if (slots.size() > max_arguments)
         return std::nullopt;
     std::vector<std::string> typed;
-    for (const auto &slot : slots)
+    for (const auto& slot : slots)
         typed.push_back(sample_of(slot.conversion));
     const Arguments arguments(label, slots, typed);
     constexpr unsigned int room = 4096;
@@ -77,7 +77,7 @@ std::optional<std::string> expanded(const Module &module, long label, const std:
 }
 
 // The state of a label a PO file has an entry for, as msgfmt counts it.
-State po_state(const catalog::PoEntry &entry)
+State po_state(const catalog::PoEntry& entry)
 {
     if (!entry.translation || entry.translation->empty() || entry.plural)
         return State::untranslated;
@@ -86,7 +86,7 @@ State po_state(const catalog::PoEntry &entry)
 
 } // namespace
 
-const char *state_name(State state)
+const char* state_name(State state)
 {
     switch (state) {
     case State::translated: return "translated";
@@ -100,7 +100,7 @@ const char *state_name(State state)
     return "";
 }
 
-std::string short_subject(const std::string &subject)
+std::string short_subject(const std::string& subject)
 {
     std::string head = subject.substr(0, subject.find_first_of(":,("));
     while (!head.empty() && head.back() == ' ')
@@ -115,13 +115,13 @@ std::string short_subject(const std::string &subject)
 int Report::count(State state) const
 {
     return static_cast<int>(
-        std::count_if(rows.begin(), rows.end(), [state](const Row &r) { return r.state == state; }));
+        std::count_if(rows.begin(), rows.end(), [state](const Row& r) { return r.state == state; }));
 }
 
 int Report::refused_rows() const
 {
     return static_cast<int>(
-        std::count_if(rows.begin(), rows.end(), [](const Row &r) { return !r.refusals.empty(); }));
+        std::count_if(rows.begin(), rows.end(), [](const Row& r) { return !r.refusals.empty(); }));
 }
 
 int Report::refusals() const
@@ -131,11 +131,11 @@ int Report::refusals() const
 
 int Report::fixed_rows() const
 {
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row &r) { return r.fixed; }));
+    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.fixed; }));
 }
 
-Report build_report(const Module &module, const std::string &module_name, const Reviewed &reviewed,
-                    const catalog::StyleRules &rules)
+Report build_report(const Module& module, const std::string& module_name, const Reviewed& reviewed,
+                    const catalog::StyleRules& rules)
 {
     Report report;
     report.source = reviewed.source;
@@ -154,11 +154,11 @@ Report build_report(const Module &module, const std::string &module_name, const 
     for (long label = first_label; label <= last_label; ++label) {
         Row row;
         row.label = label;
-        const auto &subject = catalog::subject_of(report.subjects, label);
+        const auto& subject = catalog::subject_of(report.subjects, label);
         row.range = static_cast<std::size_t>(&subject - report.subjects.data());
         row.japanese = std::string(catalogue.text_of(label).value_or(""));
         row.fixed = is_fixed(label);
-        const catalog::LabelContract &contract = compiled_contract().of(label);
+        const catalog::LabelContract& contract = compiled_contract().of(label);
         row.arguments = contract.directives.empty() ? "" : catalog::describe(contract.directives);
 
         switch (reviewed.source) {
@@ -169,7 +169,7 @@ Report build_report(const Module &module, const std::string &module_name, const 
             break;
         case Source::po:
             if (const auto found = reviewed.entries.find(label); found != reviewed.entries.end()) {
-                const catalog::PoEntry &entry = *found->second;
+                const catalog::PoEntry& entry = *found->second;
                 row.state = po_state(entry);
                 if (row.state != State::untranslated)
                     row.text = *entry.translation;
@@ -189,7 +189,7 @@ Report build_report(const Module &module, const std::string &module_name, const 
             row.refusals = found->second;
 
         if (row.text && *row.text != catalog::missing_text) {
-            const std::string &text = *row.text;
+            const std::string& text = *row.text;
             row.stored_bytes = text.size();
             if (catalog::first_invalid_utf8(text) == std::string::npos)
                 row.delivered_units = message::delivery_of(text).units;
@@ -201,7 +201,7 @@ Report build_report(const Module &module, const std::string &module_name, const 
         }
         report.rows.push_back(std::move(row));
     }
-    for (const auto &finding : catalog::lint(linted, rules))
+    for (const auto& finding : catalog::lint(linted, rules))
         if (catalog::is_catalogue_label(finding.label))
             report.rows[static_cast<std::size_t>(finding.label - first_label)].findings.push_back(
                 {finding.rule, finding.what});

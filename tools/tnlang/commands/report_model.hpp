@@ -22,11 +22,11 @@ namespace tnlang::cli::report {
 enum class State { translated, fuzzy, untranslated, no_entry, present, missing, empty };
 
 // As the page and its filter name it: "translated", "no-entry" ...
-const char *state_name(State state);
+const char* state_name(State state);
 
 // The head of a range's subject, to stand beside its bar and in its rows:
 // up to its first colon, comma or bracket, and at most about 40 bytes.
-std::string short_subject(const std::string &subject);
+std::string short_subject(const std::string& subject);
 
 struct RowFinding {
     std::string rule;
@@ -87,7 +87,7 @@ struct Reviewed {
     Source source = Source::module;
     std::string file;
     std::string language;
-    std::map<long, const tools::catalog::PoEntry *> entries; // a PO file's, by label
+    std::map<long, const tools::catalog::PoEntry*> entries; // a PO file's, by label
     Statistics statistics;
     std::map<long, std::string> texts;                 // a message source's
     std::map<long, std::vector<std::string>> refusals; // by label, in the checker's words
@@ -97,8 +97,8 @@ struct Reviewed {
 
 // The rows of every label: the module's texts and engine, the reviewed
 // texts, each held to the contract and to rules.
-Report build_report(const Module &module, const std::string &module_name, const Reviewed &reviewed,
-                    const tools::catalog::StyleRules &rules);
+Report build_report(const Module& module, const std::string& module_name, const Reviewed& reviewed,
+                    const tools::catalog::StyleRules& rules);
 
 } // namespace tnlang::cli::report
 

@@ -27,7 +27,7 @@ Part part_of(State state)
     }
 }
 
-const char *const part_colours[] = {"#3a7d44", "#e0b000", "#c8c8c8"};
+const char* const part_colours[] = {"#3a7d44", "#e0b000", "#c8c8c8"};
 
 std::string number(double value)
 {
@@ -38,7 +38,7 @@ std::string number(double value)
     return text;
 }
 
-std::string svg_open(const std::string &id, int height, const std::string &title, const std::string &desc)
+std::string svg_open(const std::string& id, int height, const std::string& title, const std::string& desc)
 {
     const int width = label_width + bar_width + 60;
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" aria-labelledby=\"" + id + "-title " + id +
@@ -50,15 +50,15 @@ std::string svg_open(const std::string &id, int height, const std::string &title
 
 } // namespace
 
-std::string coverage_picture(const Report &report)
+std::string coverage_picture(const Report& report)
 {
     const bool po = report.source == Source::po;
-    const char *const part_names[] = {po ? "translated" : "present", "fuzzy",
+    const char* const part_names[] = {po ? "translated" : "present", "fuzzy",
                                       po ? "untranslated or no entry" : "missing"};
     std::vector<std::array<int, part_count>> counts(report.subjects.size(), {0, 0, 0});
     // A label whose text is empty in every language has nothing to do.
     std::vector<int> totals(report.subjects.size(), 0);
-    for (const auto &row : report.rows)
+    for (const auto& row : report.rows)
         if (row.state != State::empty) {
             ++counts[row.range][part_of(row.state)];
             ++totals[row.range];
@@ -68,7 +68,7 @@ std::string coverage_picture(const Report &report)
                                std::string("For each range of labels, its texts ") + part_names[done] +
                                    " (green), fuzzy (yellow) and " + part_names[open] + " (grey).");
     for (std::size_t i = 0; i < report.subjects.size(); ++i) {
-        const auto &subject = report.subjects[i];
+        const auto& subject = report.subjects[i];
         const int total = std::max(totals[i], 1);
         const int y = static_cast<int>(i) * line_height;
         std::string said = std::to_string(subject.labels.first) + "–" + std::to_string(subject.labels.last);
@@ -107,22 +107,22 @@ std::string coverage_picture(const Report &report)
     return svg + "\n</svg>\n";
 }
 
-std::string findings_picture(const Report &report)
+std::string findings_picture(const Report& report)
 {
     std::map<std::string, int> by_rule;
-    for (const auto &row : report.rows)
-        for (const auto &finding : row.findings)
+    for (const auto& row : report.rows)
+        for (const auto& finding : row.findings)
             ++by_rule[finding.rule];
     if (by_rule.empty())
         return "";
     int most = 0;
-    for (const auto &[rule, count] : by_rule)
+    for (const auto& [rule, count] : by_rule)
         most = std::max(most, count);
     const int height = static_cast<int>(by_rule.size()) * line_height + 8;
     std::string svg = svg_open("findings", height, "Findings by rule",
                                "For each style rule, how many findings the texts have.");
     int y = 0;
-    for (const auto &[rule, count] : by_rule) {
+    for (const auto& [rule, count] : by_rule) {
         const double width = bar_width * static_cast<double>(count) / most;
         svg += "<g><title>" + escaped(rule + ": " + std::to_string(count)) + "</title><text x=\"0\" y=\"" +
                std::to_string(y + 12) + "\">" + escaped(rule) + "</text><rect x=\"" +

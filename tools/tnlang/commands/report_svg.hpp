@@ -10,10 +10,10 @@
 namespace tnlang::cli::report {
 
 // One horizontal bar a label range: its rows done, fuzzy, and missing.
-std::string coverage_picture(const Report &report);
+std::string coverage_picture(const Report& report);
 
 // One bar a style rule: how many rows break it.  Empty without findings.
-std::string findings_picture(const Report &report);
+std::string findings_picture(const Report& report);
 
 } // namespace tnlang::cli::report
 
