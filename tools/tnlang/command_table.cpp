@@ -146,6 +146,28 @@ const CommandTable& command_table()
                "same as label M\". Pairs that the rules record in [similar] as intended are not "
                "listed; a recorded pair that is no longer similar is."}},
              nullptr, run_lint},
+            {"report",
+             {{{{"--language"}, {"-o"}},
+               {{{"FILE.po|FILE.msg", WordKind::file, "@(po|msg)"}, "PO file or message source", true}}}},
+             "One HTML page to review the texts or a PO file",
+             "One static HTML page (UTF-8, no request to anything outside itself) to review the "
+             "module's texts, the message source FILE.msg or the PO file FILE.po: its header gives "
+             "the module, the language, the date (SOURCE_DATE_EPOCH where it is set) and the counts "
+             "(for a PO file as msgfmt --statistics gives them, and the labels with no entry; for "
+             "texts, those present, <missing>, empty in every language and fixed), pictures of the "
+             "coverage by label range and of the findings by rule, and a row for each label "
+             "(report.html#label-130 opens at it): its range, the Japanese text, the translation and "
+             "its state, the arguments the host passes, the text as the module's _tswprintf expands "
+             "it with sample arguments, its size against the 300-byte and 298-unit bounds, and the "
+             "style findings and refusals. A filter by state, rule, range or text is kept in the "
+             "address (report.html#state=fuzzy). Texts that import or the module's build would "
+             "refuse still get their page, each refusal on its row, and the exit status is then 1; "
+             "a file that cannot be read as PO is refused as import refuses it.",
+             {{"--language", OptionKind::value, language_code,
+               "The language of the texts, a gettext code (default: the PO header's, the "
+               "source's \"$ language:\" line, else the module's)."},
+              output_option("Write the page to FILE, replaced whole (default: standard output).")},
+             nullptr, run_report},
             {"help",
              {{{}, {{{"COMMAND", WordKind::command}, "command", true}}}},
              "The help of tnlang, or of one command",

@@ -259,6 +259,29 @@ TEST(PoReader, ReadsEntriesAsGettextsToolsWriteThem)
     EXPECT_TRUE(file.obsolete[2].broken);
 }
 
+// msgmerge --previous keeps the old source text of a fuzzy entry behind "#|",
+// for a reviewer to see what changed.
+TEST(PoReader, KeepsThePreviousSourceOfAFuzzyEntry)
+{
+    const PoFile file = read_po("#, fuzzy\n"
+                                "#| msgctxt \"7\"\n"
+                                "#| msgid \"\"\n"
+                                "#| \"old \"\n"
+                                "#| \"text\"\n"
+                                "msgctxt \"7\"\n"
+                                "msgid \"new text\"\n"
+                                "msgstr \"x\"\n"
+                                "\n"
+                                "msgctxt \"8\"\n"
+                                "msgid \"a\"\n"
+                                "msgstr \"b\"\n");
+    EXPECT_TRUE(file.problems.empty());
+    ASSERT_EQ(file.entries.size(), 2u);
+    EXPECT_EQ(file.entries[0].previous_id, "old text");
+    EXPECT_EQ(file.entries[0].id, "new text");
+    EXPECT_FALSE(file.entries[1].previous_id);
+}
+
 TEST(PoReader, ReportsEachBadLineByNumber)
 {
     struct Row {

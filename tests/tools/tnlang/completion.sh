@@ -48,7 +48,7 @@ while IFS='|' read -r line expected; do
   fi
 done <<'CASES'
 # line|what is offered
-tnlang |check export help import lint list show
+tnlang |check export help import lint list report show
 tnlang l|lint list
 tnlang --module plain.so e|export
 tnlang --module |libtnlangKO.so.1 plain.so sub
@@ -69,7 +69,9 @@ tnlang import -o |ko.msg ko.po libtnlangKO.so.1 notes.txt plain.so sub
 tnlang import -o ko.msg |ko.po sub
 tnlang lint |ko.msg ko.po libtnlangKO.so.1 notes.txt plain.so sub
 tnlang lint --rules n|notes.txt
-tnlang help |check export help import lint list show
+tnlang report |ko.msg ko.po sub
+tnlang report -o |ko.msg ko.po libtnlangKO.so.1 notes.txt plain.so sub
+tnlang help |check export help import lint list report show
 tnlang help ch|check
 tnlang check |
 CASES

@@ -72,6 +72,7 @@ private:
         id_seen_ = false;
         obsolete_ = false;
         open_ = nullptr;
+        previous_open_ = nullptr;
     }
 
     void read_line(std::string_view line)
@@ -109,12 +110,18 @@ private:
             if (entry_.translation || entry_.plural)
                 finish();
             open_ = nullptr;
+            if (content.rfind("#|", 0) == 0) {
+                read_previous(trimmed(content.substr(2)));
+                return;
+            }
+            previous_open_ = nullptr;
             if (content.rfind("#~", 0) == 0)
                 obsolete_ = true;
             else if (content.rfind("#,", 0) == 0)
                 read_flags(content.substr(2));
             return;
         }
+        previous_open_ = nullptr;
         if (content[0] == '"') {
             if (open_ == nullptr) {
                 problem("a quoted string that continues no msgctxt, msgid or msgstr");
@@ -125,6 +132,27 @@ private:
             return;
         }
         read_keyword(content);
+    }
+
+    // "#| msgid ..." and its quoted lines: the source text that a fuzzy
+    // entry translated before msgmerge.  Only a comment: one that does not
+    // read is left out, and is no problem of the file.
+    void read_previous(std::string_view text)
+    {
+        std::string* target = previous_open_;
+        if (text.rfind("msgid", 0) == 0 && text.size() > 5 && (text[5] == ' ' || text[5] == '"')) {
+            target = &entry_.previous_id.emplace();
+            text = trimmed(text.substr(5));
+        } else if (text.empty() || text[0] != '"') {
+            target = nullptr; // "#| msgctxt", which the page does not show
+        }
+        previous_open_ = target;
+        if (target == nullptr)
+            return;
+        std::string_view rest;
+        std::string error;
+        if (const auto value = read_po_string(text, &rest, &error); value && trimmed(rest).empty())
+            *target += *value;
     }
 
     void read_flags(std::string_view text)
@@ -219,6 +247,7 @@ private:
     bool in_obsolete_line_ = false;
     bool broken_ = false;         // a problem was reported in this entry
     std::string* open_ = nullptr; // the string that a quoted line continues
+    std::string* previous_open_ = nullptr; // the "#| msgid" that a "#|" line continues
     std::string scratch_;         // plural forms, read and dropped
     int line_number_ = 0;
 };

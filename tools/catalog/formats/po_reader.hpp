@@ -17,6 +17,7 @@ struct PoEntry {
     std::optional<std::string> context; // msgctxt
     int context_line = 0;
     std::string id;                 // msgid
+    std::optional<std::string> previous_id; // "#| msgid": the source a fuzzy entry translated
     bool plural = false;            // msgid_plural or msgstr[N]
     std::optional<std::string> translation; // msgstr
     int translation_line = 0;

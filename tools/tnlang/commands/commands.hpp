@@ -33,6 +33,10 @@ int run_check(const Invocation& invocation, std::ostream& out);
 // The style check of a message source, or of the module's texts.
 int run_lint(const Invocation& invocation, std::ostream& out);
 
+// One static HTML page to review the module's texts, a message source or a
+// PO file; exits 1 where import or the build would refuse the texts.
+int run_report(const Invocation& invocation, std::ostream& out);
+
 // The help of tnlang or of one command.
 int run_help(const Invocation& invocation, std::ostream& out);
 

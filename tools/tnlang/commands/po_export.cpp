@@ -17,6 +17,7 @@
 #include "tnlang/commands/embedded_subjects.hpp"
 #include "tnlang/commands/language.hpp"
 #include "tnlang/commands/po_export.hpp"
+#include "tnlang/commands/source_date.hpp"
 #include "tnlang/errors.hpp"
 #include "tnlang/module/compiled_contract.hpp"
 #include "catalog/formats/label_subjects.hpp"
@@ -81,26 +82,10 @@ const char* format_flag(std::string_view text)
     return nullptr;
 }
 
-// SOURCE_DATE_EPOCH makes the template reproducible.  A value that is no
-// whole number of seconds, or one past the last date with a four-digit
-// year, is refused rather than ignored or written as a nonsense date.
+// The template's creation date, as gettext's tools write it.
 std::string creation_date()
 {
-    std::time_t now = std::time(nullptr);
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-        constexpr long long last_second = 253402300799; // 9999-12-31 23:59:59 UTC
-        const std::string_view given = epoch;
-        long long seconds = -1;
-        const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), seconds);
-        if (given.empty() || error != std::errc() || end != given.data() + given.size() ||
-            seconds < 0 || seconds > last_second)
-            throw Failure("SOURCE_DATE_EPOCH must be a whole number of seconds from 0 to " +
-                          std::to_string(last_second) + " (9999-12-31 23:59:59 UTC), not \"" +
-                          std::string(given) + "\"");
-        now = static_cast<std::time_t>(seconds);
-    }
-    std::tm utc{};
-    gmtime_r(&now, &utc);
+    const std::tm utc = source_date();
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M+0000", &utc);
     return text;
