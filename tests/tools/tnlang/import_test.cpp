@@ -18,24 +18,12 @@
 #include "tnlang/commands/po_export.hpp"
 #include "tnlang/module/compiled_contract.hpp"
 #include "tnlang/errors.hpp"
+#include "support/temporary_file.hpp"
 
 namespace {
 
 using namespace tnlang::cli;
 
-// A file in the test's working directory, removed at the end.
-class TemporaryFile {
-public:
-    TemporaryFile(const std::string& name, const std::string& bytes) : path_(name)
-    {
-        std::ofstream(path_, std::ios::binary) << bytes;
-    }
-    ~TemporaryFile() { std::remove(path_.c_str()); }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 std::map<long, std::string> texts_of_source(std::string_view source, const std::string& name)
 {

@@ -13,6 +13,7 @@
 #include "tnlang/command_table.hpp"
 #include "tnlang/commands/report_html.hpp"
 #include "tnlang/commands/report_script.hpp"
+#include "support/temporary_file.hpp"
 
 namespace {
 
@@ -69,19 +70,6 @@ TEST(Report, HashesAsSha256)
     EXPECT_EQ(report::hash_source("abc"), "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='");
 }
 
-// A file in the test's working directory, removed at the end.
-class TemporaryFile {
-public:
-    TemporaryFile(const std::string& name, const std::string& bytes) : path_(name)
-    {
-        std::ofstream(path_, std::ios::binary) << bytes;
-    }
-    ~TemporaryFile() { std::remove(path_.c_str()); }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 struct Page {
     int status;
