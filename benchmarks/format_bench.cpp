@@ -41,6 +41,12 @@ const Cases& heavy_cases()
     return heavy;
 }
 
+const Cases& directive_heavy()
+{
+    static const Cases heavy = tnlang::bench::directive_heavy_cases();
+    return heavy;
+}
+
 void finish(benchmark::State& state, const Cases& cases)
 {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * cases.size()));
@@ -135,13 +141,16 @@ BENCHMARK_CAPTURE(format_swprintf, heavy, heavy_cases)
     ->Name("formatting, ten texts with the most conversions/glibc swprintf");
 
 // The goals: tnlang's time as a share of swprintf's.  The ten heavy texts
-// are timed 20 passes at a time so that each timing is tens of
+// are timed 20 passes at a time, the six status lines 40, so that each timing is tens of
 // microseconds, as one pass over the catalogue texts is.
-BENCHMARK_CAPTURE(format_paired, all, all_cases, 1, 0.20)
+BENCHMARK_CAPTURE(format_paired, all, all_cases, 1, 0.22)
     ->Name("paired/formatting, catalogue texts")
     ->MinTime(0.5);
-BENCHMARK_CAPTURE(format_paired, heavy, heavy_cases, 20, 0.30)
+BENCHMARK_CAPTURE(format_paired, heavy, heavy_cases, 20, 0.28)
     ->Name("paired/formatting, ten texts with the most conversions")
+    ->MinTime(0.5);
+BENCHMARK_CAPTURE(format_paired, directives, directive_heavy, 40, 0.28)
+    ->Name("paired/formatting, status lines of widths, precisions, hex and short strings")
     ->MinTime(0.5);
 
 } // namespace

@@ -56,26 +56,54 @@ std::wstring peer_format(const std::wstring& format)
     return out;
 }
 
+namespace {
+
+// The case of one text, unless the two engines write it differently.
+bool add_case(std::vector<FormatCase>& cases, int label, const wchar_t* text)
+{
+    FormatCase c{label, text, peer_format(text), testing::arguments_for(text)};
+    wchar_t ours[600];
+    wchar_t theirs[600];
+    testing::format_with(ours, 600, c.format.c_str(), c.arguments);
+    const auto& s = c.arguments.slots;
+    std::swprintf(theirs, 600, c.peer_format.c_str(), s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+    if (std::wcscmp(ours, theirs) != 0)
+        return false;
+    cases.push_back(std::move(c));
+    return true;
+}
+
+} // namespace
+
 std::vector<FormatCase> format_cases()
 {
     std::vector<FormatCase> cases;
     for (int label = 0; label < msg_get_number_of_messages(); ++label) {
         wchar_t text[300];
         tlng_get_string(text, static_cast<MessageLabel_t>(label));
-        FormatCase c{label, text, peer_format(text), testing::arguments_for(text)};
-        if (c.arguments.count == 0)
+        if (testing::arguments_for(text).count == 0)
             continue;
-        wchar_t ours[600];
-        wchar_t theirs[600];
-        testing::format_with(ours, 600, c.format.c_str(), c.arguments);
-        const auto& s = c.arguments.slots;
-        std::swprintf(theirs, 600, c.peer_format.c_str(), s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
-        if (std::wcscmp(ours, theirs) != 0) {
+        if (!add_case(cases, label, text))
             std::fprintf(stderr, "label %d left out: the two engines write different texts\n", label);
-            continue;
-        }
-        cases.push_back(std::move(c));
     }
+    return cases;
+}
+
+std::vector<FormatCase> directive_heavy_cases()
+{
+    static const wchar_t* const texts[] = {
+        L"\u30c8\u30e9\u30c3\u30af %02d: %-8s %6d \u30bb\u30af\u30bf (%08X)",
+        L"\u30bb\u30c3\u30b7\u30e7\u30f3 %d / %d, LBA %u - %u, %s",
+        L"%-12s %10d KB %5.3d%% %hs",
+        L"\u66f8\u304d\u8fbc\u307f\u901f\u5ea6 %dx (%d KB/s), \u30d0\u30c3\u30d5\u30a1 %3d%%, %s",
+        L"[%4d/%4d] %.3s: %x %X %#x",
+        L"\u30c9\u30e9\u30a4\u30d6 %c: %-20s %s, %02d:%02d:%02d",
+    };
+    std::vector<FormatCase> cases;
+    int index = 0;
+    for (const wchar_t* text : texts)
+        if (!add_case(cases, index++, text))
+            std::fprintf(stderr, "directive-heavy text %d left out: the two engines write different texts\n", index - 1);
     return cases;
 }
 

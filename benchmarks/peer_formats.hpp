@@ -29,6 +29,11 @@ std::wstring peer_format(const std::wstring& format);
 // writes.  Labels where the two differ are reported on stderr and left out.
 std::vector<FormatCase> format_cases();
 
+// Status lines as hosts write them most: many small directives with
+// widths, precisions, hex and short strings, each checked as format_cases
+// checks the catalogue's.
+std::vector<FormatCase> directive_heavy_cases();
+
 } // namespace tnlang::bench
 
 #endif

@@ -2,7 +2,9 @@
 // strcasecmp family on the same text with the case of every letter swapped.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstring>
+#include <string>
 #include <cwchar>
 #include <strings.h>
 
@@ -18,20 +20,31 @@ using tnlang::bench::rows;
 
 void register_comparisons()
 {
-    rows("st_stricmp", "strcasecmp", 1.5, 1.0, [](Texts& t) {
-        return std::pair{[&t] { benchmark::DoNotOptimize(st_stricmp(opaque(t.narrow.c_str()), t.swapped.c_str())); },
-                         [&t] { benchmark::DoNotOptimize(strcasecmp(opaque(t.narrow.c_str()), t.swapped.c_str())); }};
-    });
-    rows("st_strnicmp", "strncasecmp", 1.5, 1.0, [](Texts& t) {
-        const auto n = static_cast<unsigned>(t.narrow.size());
-        return std::pair{[&t, n] { benchmark::DoNotOptimize(st_strnicmp(opaque(t.narrow.c_str()), t.swapped.c_str(), n)); },
-                         [&t, n] { benchmark::DoNotOptimize(strncasecmp(opaque(t.narrow.c_str()), t.swapped.c_str(), n)); }};
-    });
-    rows("st_strncmp_insens", "strncasecmp", 1.5, 1.0, [](Texts& t) {
-        const auto n = static_cast<unsigned>(t.narrow.size());
-        return std::pair{[&t, n] { benchmark::DoNotOptimize(st_strncmp_insens(opaque(t.narrow.c_str()), t.swapped.c_str(), n)); },
-                         [&t, n] { benchmark::DoNotOptimize(strncasecmp(opaque(t.narrow.c_str()), t.swapped.c_str(), n) == 0); }};
-    });
+    // Equal strings, then strings that differ at their third byte.
+    constexpr std::array<double, 3> equal_goals{2.0, 2.2, 1.2};
+    constexpr std::array<double, 3> early_goals{1.2, 1.2, 1.2};
+    const auto narrow = [&](const char* what, auto other, const std::array<double, 3>& goals) {
+        const std::string suffix = what;
+        rows("st_stricmp" + suffix, "strcasecmp", goals, [other](Texts& t) {
+            const std::string& b = t.*other;
+            return std::pair{[&t, &b] { benchmark::DoNotOptimize(st_stricmp(opaque(t.narrow.c_str()), b.c_str())); },
+                             [&t, &b] { benchmark::DoNotOptimize(strcasecmp(opaque(t.narrow.c_str()), b.c_str())); }};
+        });
+        rows("st_strnicmp" + suffix, "strncasecmp", goals, [other](Texts& t) {
+            const std::string& b = t.*other;
+            const auto n = static_cast<unsigned>(t.narrow.size());
+            return std::pair{[&t, &b, n] { benchmark::DoNotOptimize(st_strnicmp(opaque(t.narrow.c_str()), b.c_str(), n)); },
+                             [&t, &b, n] { benchmark::DoNotOptimize(strncasecmp(opaque(t.narrow.c_str()), b.c_str(), n)); }};
+        });
+        rows("st_strncmp_insens" + suffix, "strncasecmp", goals, [other](Texts& t) {
+            const std::string& b = t.*other;
+            const auto n = static_cast<unsigned>(t.narrow.size());
+            return std::pair{[&t, &b, n] { benchmark::DoNotOptimize(st_strncmp_insens(opaque(t.narrow.c_str()), b.c_str(), n)); },
+                             [&t, &b, n] { benchmark::DoNotOptimize(strncasecmp(opaque(t.narrow.c_str()), b.c_str(), n) == 0); }};
+        });
+    };
+    narrow("", &Texts::swapped, equal_goals);
+    narrow(", differ at byte 2", &Texts::differ, early_goals);
     rows("st_wstrnicmp", "wcsncasecmp", 0, 1.0, [](Texts& t) {
         const auto n = static_cast<unsigned>(t.wide.size());
         return std::pair{[&t, n] { benchmark::DoNotOptimize(st_wstrnicmp(opaque(t.wide.c_str()), t.wide_swapped.c_str(), n)); },

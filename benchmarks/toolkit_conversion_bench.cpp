@@ -3,6 +3,7 @@
 // parsers against wcstol and sscanf.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -45,6 +46,17 @@ void register_conversions()
         const auto size = static_cast<unsigned>(t.narrow_out.size());
         return std::pair{[&t, size] { benchmark::DoNotOptimize(st_wcharpath_to_charpath(t.narrow_out.data(), opaque(t.wide.c_str()), size)); },
                          [&t, size] { benchmark::DoNotOptimize(std::wcstombs(t.narrow_out.data(), opaque(t.wide.c_str()), size)); }};
+    });
+    // A Japanese path; at 10 units not slower than before the block encoder.
+    rows("st_wchar_to_char, Japanese text", "wcstombs", std::array<double, 3>{0.82, 0.30, 0.25}, [](Texts& t) {
+        const auto size = static_cast<unsigned>(t.japanese_out.size());
+        return std::pair{[&t, size] { benchmark::DoNotOptimize(st_wchar_to_char(t.japanese_out.data(), opaque(t.japanese.c_str()), size)); },
+                         [&t, size] { benchmark::DoNotOptimize(std::wcstombs(t.japanese_out.data(), opaque(t.japanese.c_str()), size)); }};
+    });
+    rows("st_wcharpath_to_charpath, Japanese text", "wcstombs", std::array<double, 3>{0.66, 0.30, 0.25}, [](Texts& t) {
+        const auto size = static_cast<unsigned>(t.japanese_out.size());
+        return std::pair{[&t, size] { benchmark::DoNotOptimize(st_wcharpath_to_charpath(t.japanese_out.data(), opaque(t.japanese.c_str()), size)); },
+                         [&t, size] { benchmark::DoNotOptimize(std::wcstombs(t.japanese_out.data(), opaque(t.japanese.c_str()), size)); }};
     });
 }
 

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cwchar>
 #include <string>
@@ -91,6 +92,22 @@ void rows(const std::string& entry, const std::string& peer, double goal_short, 
             refill_edits(t);
             auto [ours, theirs] = make(t);
             run_paired(state, units, goal, ours, theirs);
+        })->MinTime(0.1);
+    }
+}
+
+// The same with a goal for each size in sizes (0: none).
+template <class Make>
+void rows(const std::string& entry, const std::string& peer, const std::array<double, 3>& goals, Make make)
+{
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        const std::size_t units = sizes[i];
+        const std::string name = "paired/" + entry + " vs " + peer + ", " + std::to_string(units) + " units";
+        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+            Texts& t = texts(units);
+            refill_edits(t);
+            auto [ours, theirs] = make(t);
+            run_paired(state, units, goals[i], ours, theirs);
         })->MinTime(0.1);
     }
 }

@@ -44,6 +44,12 @@ Texts make(std::size_t units)
     Texts t;
     t.narrow = cycled<char>("Track 01 of Disc_Image.ISO;1, Session 2 (LBN 12345) ", units);
     t.swapped = case_swapped(t.narrow);
+    t.differ = t.swapped;
+    t.differ[2] = '#';
+    // "ディスク/Disc image 書き込み_"
+    const std::wstring path = L"\u30c7\u30a3\u30b9\u30af/Disc image \u66f8\u304d\u8fbc\u307f_";
+    for (std::size_t i = 0; i < units; ++i)
+        t.japanese.push_back(path[i % path.size()]);
     t.dstring = cycled<char>("DISC_IMAGE_2026_TRACK01_", units);
     t.astring = cycled<char>("MY FILE.TXT;1 (COPY-2), 50% ", units);
     t.wide = cycled<wchar_t>("Track 01 of Disc_Image.ISO;1, Session 2 (LBN 12345) ", units);
@@ -70,6 +76,7 @@ Texts make(std::size_t units)
     t.utf8 = utf8_of(t.wide);
     refill_edits(t);
     t.narrow_out.resize(t.utf8.size() + 1);
+    t.japanese_out.resize(utf8_of(t.japanese).size() + 1);
     t.wide_out.resize(t.wide.size() + 1);
     return t;
 }

@@ -12,6 +12,8 @@ namespace tnlang::bench {
 struct Texts {
     std::string narrow;        // mixed-case ASCII with digits and punctuation
     std::string swapped;       // the same with the case of every letter swapped
+    std::string differ;        // swapped with its third byte changed, as a lookup meets a wrong name
+    std::wstring japanese;     // a Japanese path: kana, kanji and some ASCII
     std::string dstring;       // d-characters only
     std::string astring;       // a-characters only
     std::string utf8;          // the UTF-8 form of wide
@@ -37,6 +39,7 @@ struct Texts {
     std::vector<char> edit;        // a writable copy of narrow and its NUL
     std::vector<wchar_t> wide_edit; // a writable copy of wide and its NUL
     std::vector<char> narrow_out;     // room for the UTF-8 form of wide and its NUL
+    std::vector<char> japanese_out;   // room for the UTF-8 form of japanese and its NUL
     std::vector<wchar_t> wide_out;    // room for wide and its NUL
 };
 

@@ -7,7 +7,11 @@
 #include <cstdint>
 #include <cwchar>
 
+#include "format/literal_run.hpp"
 #include "format/long_text.hpp"
+#if TNLANG_VECTOR_PATHS
+#include "format/x86_64/text_blocks.hpp"
+#endif
 
 namespace tnlang::format {
 
@@ -45,41 +49,16 @@ public:
     }
     void skip(std::uint32_t count) { at_ += count; }
 
-    // Copies a run of literal format text up to the next '%' or the
-    // terminator, and no further than the room.  Each unit is read only
-    // once the one before it has been stored as text and room is left for
-    // it, so the format is read exactly as far as the engine's text gets: a
-    // scan followed by one bulk copy could not read several units at a time
-    // without reading behind the run's end.  Four units go to a room check
-    // while more than four units of room are left.
+    // Copies a run of literal format text, whose first unit is text, up to
+    // the next '%' or the terminator, and no further than the room; the
+    // format is read exactly as far as the engine's text gets.
     const wchar_t* copy_literal(const wchar_t* p)
     {
-        wchar_t unit = *p;
-        while (last_ - at_ > 4) {
-            at_[0] = unit;
-            if (ends_literal_rarely(unit = p[1]))
-                return at_ += 1, p + 1;
-            at_[1] = unit;
-            if (ends_literal_rarely(unit = p[2]))
-                return at_ += 2, p + 2;
-            at_[2] = unit;
-            if (ends_literal_rarely(unit = p[3]))
-                return at_ += 3, p + 3;
-            at_[3] = unit;
-            at_ += 4;
-            p += 4;
-            if (ends_literal_rarely(unit = *p))
-                return p;
-        }
-        for (;;) {
-            *at_++ = unit;
-            ++p;
-            if (at_ == last_)
-                return p;
-            unit = *p;
-            if (ends_literal_rarely(unit))
-                return p;
-        }
+#if TNLANG_VECTOR_PATHS
+        return blocks::copy_literal(at_, last_, p);
+#else
+        return plain::copy_literal(at_, last_, p);
+#endif
     }
 
     // Copies text up to its terminator, at most limit units, and returns the
@@ -126,17 +105,6 @@ private:
     [[gnu::cold, gnu::noinline]] static wchar_t* fill_long(wchar_t* at, wchar_t unit, std::uint32_t count)
     {
         return std::wmemset(at, unit, count) + count;
-    }
-
-    // '%' and the terminator are the only units at or below '%' that end a
-    // run; one unsigned compare lets all others through (text beyond ASCII,
-    // letters, digits and most punctuation).  That compare is marked as
-    // rarely true, so a unit of text falls through to the next store
-    // instead of taking a branch.
-    static bool ends_literal_rarely(wchar_t unit)
-    {
-        return __builtin_expect(static_cast<std::uint32_t>(unit) <= std::uint32_t{L'%'}, 0) &&
-               (unit == L'%' || unit == L'\0');
     }
 
     wchar_t* at_;
