@@ -8,7 +8,8 @@
 # benchmark-output.txt (the console), benchmark-ratios.md (the ratio table
 # the benchmark prints) and benchmark-tables.md (one table per area, as
 # docs/performance.md shows them).  Writes docs/format-scaling.svg and
-# docs/toolkit-ratios.svg.
+# docs/toolkit-ratios.svg, and puts the tables into docs/performance.md
+# (benchmarks/doc_tables.py); the page's prose about the run is the writer's.
 #
 # TNLANG_BENCH_CORE  the core to pin the run to (default: the last one)
 # TNLANG_BUILD_JOBS  parallel build jobs (default: what Ninja chooses)
@@ -49,4 +50,5 @@ python=${PYTHON:-/usr/bin/python3}
 [ -x "$python" ] || python=python3
 "$python" "$top/benchmarks/plot.py" "$build/benchmark-results.json" "$top/docs" \
     --tables "$build/benchmark-tables.md"
-echo "report.sh: wrote docs/format-scaling.svg, docs/toolkit-ratios.svg and $build/benchmark-tables.md"
+"$python" "$top/benchmarks/doc_tables.py" "$build/benchmark-tables.md" "$top/docs/performance.md"
+echo "report.sh: wrote docs/format-scaling.svg, docs/toolkit-ratios.svg, $build/benchmark-tables.md and the tables of docs/performance.md"
