@@ -59,3 +59,6 @@ set(TNLANG_STYLE_RULES "${tnlang_style_default}" CACHE FILEPATH
 set(TNLANG_ARGUMENT_CONTRACT ${CMAKE_CURRENT_LIST_DIR}/arguments.txt CACHE INTERNAL "")
 # The subject of each label range, which the PO export gives translators.
 set(TNLANG_LABEL_SUBJECTS ${CMAKE_CURRENT_LIST_DIR}/label_subjects.txt CACHE INTERNAL "")
+# The texts the host relies on word for word, which the catalogue test
+# holds the compiled texts to and tnlang report marks as fixed.
+set(TNLANG_FIXED_TEXTS ${CMAKE_CURRENT_LIST_DIR}/fixed_texts.txt CACHE INTERNAL "")

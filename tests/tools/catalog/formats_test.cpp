@@ -1,9 +1,10 @@
 // The pieces of tnlang's PO export and import on their own: which texts a
 // C format reader takes as the engine does, PO strings, the PO reader and
-// the label subjects.
+// the label subjects and the fixed texts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -11,7 +12,9 @@
 
 #include "catalog/formats/c_format.hpp"
 #include "catalog/formats/contract.hpp"
+#include "catalog/formats/fixed_texts.hpp"
 #include "catalog/formats/label_subjects.hpp"
+#include "catalog/formats/message_source.hpp"
 #include "catalog/formats/po_reader.hpp"
 #include "catalog/formats/po_string.hpp"
 #include "catalog/io/file.hpp"
@@ -383,6 +386,76 @@ TEST(LabelSubjects, RefusesRangesWithGapsOverlapsOrNoEnd)
     };
     for (const char* text : bad)
         EXPECT_THROW(parse_label_subjects(text), SubjectsError) << text;
+}
+
+// The tools read the fixed texts' escapes as the compiler reads them for
+// the catalogue test: every row stands in ja.msg as the file writes it.
+TEST(FixedTexts, TheProjectsRowsStandInTheMessageSourceAsWritten)
+{
+    const auto rows = parse_fixed_texts(read_file(TNLANG_FIXED_TEXTS));
+    std::ostringstream problems;
+    Diagnostics diagnostics(problems);
+    std::map<long, std::string> source;
+    for (auto& message : read_message_source(TNLANG_JA_MESSAGE_SOURCE, diagnostics))
+        source[message.label] = std::move(message.text);
+    ASSERT_EQ(diagnostics.count(), 0) << problems.str();
+    for (const auto& row : rows)
+        EXPECT_EQ(source.at(row.label), row.text) << "label " << row.label;
+    EXPECT_TRUE(is_fixed(rows, 9));
+    EXPECT_TRUE(is_fixed(rows, 1514));
+    EXPECT_FALSE(is_fixed(rows, 0));
+    EXPECT_FALSE(is_fixed(rows, 1513));
+}
+
+TEST(FixedTexts, ReadsTheEscapesOfAMessageSource)
+{
+    const auto rows = parse_fixed_texts("# a comment\n"
+                                        "\n"
+                                        "9\t\"\xE3\x83\xA1: %s\"\n"
+                                        "43 \"a\\nb\\tc\\\\d \\\"e\\\" \\101\"\r\n"
+                                        "744\t\"\"\t\n"
+                                        "1514\t\"50%; [x\"");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].label, 9);
+    EXPECT_EQ(rows[0].text, "\xE3\x83\xA1: %s");
+    EXPECT_EQ(rows[1].label, 43);
+    EXPECT_EQ(rows[1].text, "a\nb\tc\\d \"e\" A");
+    EXPECT_EQ(rows[2].label, 744);
+    EXPECT_EQ(rows[2].text, "");
+    EXPECT_EQ(rows[3].label, 1514);
+    EXPECT_EQ(rows[3].text, "50%; [x");
+}
+
+TEST(FixedTexts, NamesEachFaultWithItsLine)
+{
+    struct Row {
+        const char* text;
+        const char* reported;
+    };
+    const Row rows[] = {
+        {"", "fixed texts: the file holds no row"},
+        {"# only a comment\n", "fixed texts: the file holds no row"},
+        {"\xEF\xBB\xBF" "9 \"a\"\n", "fixed texts: the file starts with a byte-order mark"},
+        {"#\n9 a\n", "fixed texts, line 2: label 9: the text must stand in quotes (\"$quote \\\"\")"},
+        {"\"a\"\n", "fixed texts, line 1: expected a label number at the start of the line"},
+        {"9\"a\"\n", "fixed texts, line 1: label 9: expected a blank and a quoted text after the label"},
+        {"9 \"a\n", "fixed texts, line 1: label 9: the text has no closing quote on its line"},
+        {"9 \"a\" \"b\"\n", "fixed texts, line 1: label 9: unexpected characters after the closing quote"},
+        {"9 \"\\x41\"\n", "fixed texts, line 1: label 9: unknown escape \"\\x\""},
+        {"9 \"\\0\"\n", "fixed texts, line 1: label 9: the escape \\0 is a NUL byte: the host's text would end there"},
+        {"1515 \"a\"\n", "fixed texts, line 1: label 1515 lies outside 0 to 1514"},
+        {"10 \"a\"\n9 \"b\"\n", "fixed texts, line 2: label 9 should come after 10"},
+        {"9 \"a\"\n9 \"b\"\n", "fixed texts, line 2: label 9 should come after 9"},
+        {"$ 9 \"a\"\n", "fixed texts, line 1: holds no messages: the source must be a gencat message source"},
+    };
+    for (const auto& row : rows) {
+        try {
+            parse_fixed_texts(row.text);
+            ADD_FAILURE() << "read: " << row.text;
+        } catch (const FixedTextsError& e) {
+            EXPECT_EQ(std::string(e.what()), row.reported) << row.text;
+        }
+    }
 }
 
 TEST(Contract, NamesEachFaultWithItsLine)

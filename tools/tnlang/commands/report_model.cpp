@@ -7,10 +7,12 @@
 #include "catalog/check/directives.hpp"
 #include "catalog/check/language.hpp"
 #include "catalog/check/text_rules.hpp"
+#include "catalog/formats/fixed_texts.hpp"
 #include "catalog/io/utf8.hpp"
 #include "catalog/style/style_check.hpp"
 #include "message/delivery.hpp"
 #include "tnlang/commands/arguments.hpp"
+#include "tnlang/commands/embedded_fixed_texts.hpp"
 #include "tnlang/commands/embedded_subjects.hpp"
 #include "tnlang/commands/expand.hpp"
 #include "tnlang/module/catalog.hpp"
@@ -21,26 +23,6 @@ namespace tnlang::cli::report {
 namespace {
 
 namespace catalog = tools::catalog;
-
-// The labels whose exact text the host relies on (a template it fills, a
-// settings name, a button word): a reviewer leaves these as they stand.
-constexpr long fixed_labels[] = {
-    9,    10,   11,   12,   43,   51,   81,   117,  121,  124,  130,  132,  137,  138,  141,  145,
-    146,  147,  148,  149,  150,  200,  210,  482,  495,  496,  497,  498,  554,  574,  593,  598,
-    666,  689,  719,  720,  738,  739,  740,  741,  742,  743,  744,  745,  746,  747,  748,  749,
-    763,  764,  765,  766,  767,  768,  823,  824,  826,  827,  863,  864,  865,  866,  867,  868,
-    869,  870,  901,  903,  904,  993,  998,  1002, 1003, 1020, 1021, 1022, 1023, 1024, 1025, 1026,
-    1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034, 1057, 1064, 1110, 1155, 1156, 1157, 1159, 1160,
-    1161, 1162, 1164, 1167, 1168, 1169, 1170, 1212, 1247, 1248, 1249, 1250, 1251, 1252, 1253, 1254,
-    1255, 1256, 1257, 1258, 1259, 1262, 1263, 1264, 1265, 1266, 1281, 1282, 1283, 1284, 1285, 1324,
-    1325, 1326, 1327, 1328, 1329, 1330, 1331, 1333, 1334, 1335, 1351, 1389, 1409, 1455, 1456, 1457,
-    1458, 1459, 1460, 1461, 1462, 1463, 1464, 1490, 1493, 1494, 1495, 1514,
-};
-
-bool is_fixed(long label)
-{
-    return std::binary_search(std::begin(fixed_labels), std::end(fixed_labels), label);
-}
 
 // One sample argument a type, so that a preview shows where each goes.
 std::string sample_of(format::Conversion conversion)
@@ -147,6 +129,9 @@ Report build_report(const Module& module, const std::string& module_name, const 
     report.file_refusals = reviewed.file_refusals;
     report.problems = reviewed.problems;
     report.subjects = catalog::parse_label_subjects(label_subjects_text);
+    // The labels whose exact text the host relies on (a template it fills,
+    // a settings name, a button word): a reviewer leaves these as they stand.
+    const auto fixed = catalog::parse_fixed_texts(fixed_texts_text);
     const catalog::Language language = catalog::language_of_code(reviewed.language);
     const Catalog catalog = read_catalog(module);
 
@@ -157,7 +142,7 @@ Report build_report(const Module& module, const std::string& module_name, const 
         const auto& subject = catalog::subject_of(report.subjects, label);
         row.range = static_cast<std::size_t>(&subject - report.subjects.data());
         row.japanese = std::string(catalog.text_of(label).value_or(""));
-        row.fixed = is_fixed(label);
+        row.fixed = catalog::is_fixed(fixed, label);
         const catalog::LabelContract& contract = compiled_contract().of(label);
         row.arguments = contract.directives.empty() ? "" : catalog::describe(contract.directives);
 
