@@ -196,6 +196,26 @@ template <class Unit> void check_comparisons()
 TEST_P(BlockEdges, NarrowComparisonsMatchTheRules) { check_comparisons<char>(); }
 TEST_P(BlockEdges, WideComparisonsMatchTheRules) { check_comparisons<wchar_t>(); }
 
+// Short strings and differences among the first bytes, where a lookup of a
+// wrong name mostly ends: every length up to 20, each insert at every
+// position, against the same text and against it with its case swapped.
+TEST_P(BlockEdges, NarrowComparisonsOfShortStringsMatchTheRules)
+{
+    for (std::size_t length = 0; length <= 20; ++length) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        const auto a = ascii_text<char>(length);
+        const auto b = swapped(a);
+        expect_comparisons_agree(a, b, 0);
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const std::uint32_t unit : narrow_inserts()) {
+                expect_comparisons_agree(with(a, at, unit), a, at);
+                expect_comparisons_agree(with(a, at, unit), b, at);
+                expect_comparisons_agree(with(a, at, unit), with(b, at, unit ^ 0x20), at);
+            }
+        }
+    }
+}
+
 // The whole buffer after an edit: the text up to its first NUL, and every
 // unit behind that NUL left as it was.
 template <class Unit, class Edit> std::basic_string<Unit> edited(const std::basic_string<Unit>& s, Edit edit)
