@@ -5,6 +5,8 @@
 // still answered right.
 #include <cstring>
 
+#include "encoding/x86_64/encoder_forms.hpp"
+#include "encoding/x86_64/utf32_blocks.hpp"
 #include "strings/x86_64/folded_runs.hpp"
 
 namespace tnlang::blocks {
@@ -29,10 +31,17 @@ __attribute__((constructor)) void choose_processor_forms()
         processor_forms.first_folded_difference_long = first_folded_difference_avx512;
         processor_forms.same_ascii_codes = same_ascii_codes_avx512;
     }
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi2")) {
+        encoder_forms.at_byte = encode_utf32_within_avx512_at_byte;
+        encoder_forms.at_character = encode_utf32_within_avx512_at_character;
+        encoder_forms.all_scalar_values = utf32_all_scalar_values_avx512;
+    }
 }
 
 } // namespace
 
 ProcessorForms processor_forms = {first_folded_difference_sse2, same_ascii_codes_memcmp};
+EncoderForms encoder_forms = {encode_utf32_within<encoding::Cut::at_byte>, encode_utf32_within<encoding::Cut::at_character>,
+                              utf32_all_scalar_values};
 
 } // namespace tnlang::blocks
