@@ -1,7 +1,6 @@
 // tnlang export --format po: the catalogue as a gettext PO file for
 // translation tools, one entry per label in label order.
 #include <algorithm>
-#include <charconv>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
