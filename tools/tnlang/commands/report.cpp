@@ -2,6 +2,7 @@
 // source or a PO file, with what only this project knows beside each text:
 // the host's arguments, the text as the module's engine expands it, its
 // length against the host's bounds.
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <sstream>
